@@ -1,0 +1,117 @@
+// input.cpp: keyboard counters, mouse state and the input start-up.
+#include "frame/input.h"
+
+#include "frame/system_state.h"
+#include "frame/utils.h"
+#include "frame/window.h"
+#include "platform/platform.h"
+
+int32_t key_counters[256];
+MouseState mouse;
+
+namespace {
+
+// Starts the clock, the keyboard and the mouse before the program's entry runs.
+struct InputStart {
+    InputStart() { init_input(); }
+} input_start;
+
+const float TUNING_STEP = 0.005f;
+
+}  // namespace
+
+void init_input() {
+    system_state.tuning_1 = 1.0f;
+    system_state.tuning_2 = 1.0f;
+    system_state.init_frame_clock();
+    system_state.init_keyboard();
+    read_desktop_size(native_window.screen_width, native_window.screen_height);
+    native_window.saved_width = 300;
+    mouse.raw_x = -1;
+    mouse.prev_x = -1;
+    mouse.left_down = mouse.right_down = mouse.middle_down = 0;
+    mouse.wheel = 0;
+    mouse.update_mouse();
+}
+
+void SystemState::init_keyboard() {
+    set_bytes(key_counters, 1024, 0);
+    set_bytes(key_counts, 1024, 0);
+    read_keyboard_state(key_bytes);
+    for (int k = 0; k < 256; ++k) prev_key_bytes[k] = key_bytes[k];
+}
+
+void SystemState::update_keyboard() {
+    read_keyboard_state(key_bytes);
+    for (int k = 0; k < 256; ++k) {
+        if (key_bytes[k] & 0x80) {
+            key_counters[k] += 1;
+            key_counts[k] += 1;
+        } else {
+            // A previous byte with bit 7 set reads negative, so a release
+            // never counts as a tap; only a toggle change between frames does.
+            int d = int(int8_t(prev_key_bytes[k])) - (key_bytes[k] & 1);
+            if (d < 0) d = -d;
+            key_counters[k] = key_counts[k] = (d == 1) ? 1 : 0;
+        }
+        prev_key_bytes[k] = key_bytes[k];
+    }
+    if (key_counters[KEY_PAGE_UP] > 0) tuning_1 += TUNING_STEP;
+    if (key_counters[KEY_PAGE_DOWN] > 0) tuning_1 -= TUNING_STEP;
+    if (key_counters[KEY_HOME] > 0) tuning_2 += TUNING_STEP;
+    if (key_counters[KEY_END] > 0) tuning_2 -= TUNING_STEP;
+}
+
+void MouseState::update_mouse() {
+    if (prev_x != -1) {
+        prev_x = x;
+        prev_y = y;
+    }
+    if (raw_x == -1) {
+        raw_x = x;
+        raw_y = y;
+    }
+    x = raw_x;
+    y = raw_y;
+    if (prev_x == -1) {
+        prev_x = x;
+        prev_y = y;
+    }
+    left_count = left_down ? left_count + 1 : 0;
+    right_count = right_down ? right_count + 1 : 0;
+    middle_count = middle_down ? middle_count + 1 : 0;
+}
+
+void on_mouse_button(int button, int state, int x, int y) {
+    uint8_t down = (state != 1) ? 1 : 0;
+    // The buttons also have key codes of their own in the key table.
+    switch (button) {
+    case 0: mouse.left_down = down; set_key_down(KEY_MOUSE_LEFT, down); break;
+    case 1: mouse.middle_down = down; set_key_down(KEY_MOUSE_MIDDLE, down); break;
+    case 2: mouse.right_down = down; set_key_down(KEY_MOUSE_RIGHT, down); break;
+    default: break;
+    }
+    on_mouse_motion(x, y);
+}
+
+void on_mouse_motion(int x, int y) {
+    mouse.raw_x = x;
+    mouse.raw_y = int32_t(native_window.surface_height - float(y));
+}
+
+bool any_key_held() {
+    for (int k = 0; k < 255; ++k) {
+        if (key_counters[k] > 0) return true;
+    }
+    return false;
+}
+
+int first_new_key(bool skip_modifiers) {
+    for (int k = 0; k < 256; ++k) {
+        if (skip_modifiers && (k == KEY_SHIFT || k == KEY_CONTROL || k == KEY_ALT ||
+                               (k >= KEY_LEFT_SHIFT && k <= KEY_RIGHT_ALT)))
+            continue;
+        if (key_counters[k] == 1) return k;
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+// window.cpp: GLUT window set-up, reshape, and the frame loop.
+#include "frame/window.h"
+
+#include <GL/freeglut.h>
+
+#include "frame/input.h"
+#include "frame/system_state.h"
+#include "platform/platform.h"
+
+WindowSize window_size;
+NativeWindow native_window;
+FrameHooks frame_hooks;
+
+void WindowSize::open_window(int w, int h, const std::string& title) {
+    int argc = 1;
+    char name[] = "myprogram";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(w, h);
+    glutCreateWindow(title.c_str());
+    width = w;
+    height = h;
+    native_window.surface_width = float(w);
+    native_window.surface_height = float(h);
+    glutMouseFunc(on_mouse_button);
+    glutMotionFunc(on_mouse_motion);
+    glutPassiveMotionFunc(on_mouse_motion);
+    glutReshapeFunc(on_reshape);
+    glutDisplayFunc(on_display);
+    attach_keyboard_to_window();
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void WindowSize::run_main_loop() { glutMainLoop(); }
+
+void on_reshape(int w, int h) {
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // The stored logical size, not the new one: a resized window stretches the picture.
+    gluOrtho2D(0, window_size.width, 0, window_size.height);
+}
+
+void on_display() {
+    system_state.update_frame_clock();
+    system_state.update_keyboard();
+    mouse.update_mouse();
+    if (frame_hooks.upkeep) frame_hooks.upkeep();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (frame_hooks.draw) frame_hooks.draw();
+    glutSwapBuffers();
+    glutPostRedisplay();
+}

@@ -1,0 +1,15 @@
+// main.cpp: Glaciball's entry: opens the window, loads the assets, runs the frames.
+#include <SDL/SDL.h>
+
+#include "frame/window.h"
+
+int game_main(int, char**) {
+    window_size.open_window(1024, 768, "Programme vierge");
+    window_size.run_main_loop();
+    return 1;
+}
+
+int main(int argc, char** argv) {
+    SDL_Init(0);
+    return game_main(argc, argv);
+}

@@ -1,0 +1,37 @@
+// image.h: pictures loaded into OpenGL textures, and the game's table of them.
+// BMP files are read by our own reader; every other format goes to SDL_image.
+// Textures hold the picture's top row first (t = 0 is the top).
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct Image {
+    uint32_t texture;  // GL texture name; 0 while the slot is empty
+    int32_t width;     // pixels
+    int32_t height;    // pixels
+    uint8_t blend;     // 1: drawn with alpha blending; for BMP files, black is transparent
+};
+
+const int IMAGE_SLOTS = 2000;
+extern Image image_table[IMAGE_SLOTS];
+
+// Loads the file into a new texture and fills the record; a missing or
+// unreadable file ends the program through fatal_error with the path.
+void load_image(Image& image, const std::string& path, bool blend);
+
+struct ImageLoader {
+    void load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
+                      int32_t& height_out, bool blend);
+    void read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out);
+    // A new malloc'ed buffer of width x height x 3 bytes, red-green-blue, top
+    // row first; the caller frees it with free().
+    void read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
+                         int32_t& height_out, int bytes_per_pixel);
+    // Replaces pixels by a new buffer with the rows in reverse order; frees the old one.
+    void flip_rows(uint8_t*& pixels, int32_t width, int32_t height, int bytes_per_pixel);
+    void bmp_to_texture(const std::string& path, uint32_t& texture_out);        // GL_RGB8
+    void bmp_to_texture_keyed(const std::string& path, uint32_t& texture_out);  // black transparent
+    void bmp_to_texture_glow(const std::string& path, uint32_t& texture_out);   // alpha = brightest channel
+};
+
+extern ImageLoader image_loader;

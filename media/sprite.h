@@ -1,0 +1,24 @@
+// sprite.h: pictures drawn as textured quads in the 2D drawing area.
+#pragma once
+#include <cstdint>
+
+#include "media/image.h"
+
+// Passed as a texture name: keep the texture that is bound now.
+const uint32_t KEEP_TEXTURE = 0xFFFFFFFFu;
+
+struct Graphics {
+    // A w x h quad centred on (x, y, z), turned by angle degrees counter-clockwise.
+    void draw_textured_quad(float x, float y, float w, float h, float z, float angle, uint32_t texture);
+};
+
+extern Graphics graphics;
+
+// Alpha blending (source alpha, one minus source alpha) on or off; left so.
+void set_blending(bool on);
+// The picture centred on (x, y), its size times the scales.
+void draw_image(const Image& image, float x, float y, float scale_x, float scale_y, float angle);
+// The picture with its lower-left corner (before rotation) at (x, y).
+void draw_image_at_corner(const Image& image, float x, float y, float scale_x, float scale_y, float angle);
+// The picture with its lower-left corner at (x, y), mirrored left to right.
+void draw_image_mirrored(const Image& image, float x, float y, float scale_x, float scale_y);

@@ -1,0 +1,171 @@
+// program_run.cpp: the end-to-end driver of the real program.
+#include "tests/support/program_run.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+void pause_ms(int ms) {
+    timespec ts{ms / 1000, long(ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+}
+
+void Screenshot::pixel(int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) const {
+    int row = height - 1 - y;
+    const uint8_t* p = &rgb[size_t(row * width + x) * 3];
+    r = p[0];
+    g = p[1];
+    b = p[2];
+}
+
+bool Screenshot::save_ppm(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
+    return bool(out);
+}
+
+ProgramRun::ProgramRun() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    xvfb_pid = fork();
+    if (xvfb_pid == 0) {
+        close(fds[0]);
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+               "tcp", "-noreset", (char*)nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32] = {};
+    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n > 0) display = ":" + std::string(buffer, size_t(n)).substr(0, std::strcspn(buffer, "\n"));
+}
+
+ProgramRun::~ProgramRun() {
+    stop();
+    if (xvfb_pid > 0) {
+        kill(xvfb_pid, SIGTERM);
+        waitpid(xvfb_pid, nullptr, 0);
+    }
+}
+
+bool ProgramRun::start(const std::string& working_dir) {
+    if (display.empty()) return false;
+    pid = fork();
+    if (pid == 0) {
+        if (chdir(working_dir.c_str()) != 0) _exit(126);
+        setenv("DISPLAY", display.c_str(), 1);
+        execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
+        _exit(127);
+    }
+    return pid > 0;
+}
+
+std::string ProgramRun::xdotool(const std::string& args) const {
+    std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, p)) out += buffer;
+        pclose(p);
+    }
+    return out;
+}
+
+bool ProgramRun::find_window(const std::string& title, int timeout_ms) {
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+        std::string found = xdotool("search --onlyvisible --name '^" + title + "$'");
+        if (!found.empty()) {
+            window = std::strtoul(found.c_str(), nullptr, 10);
+            // Point into the window so that it has the keyboard focus.
+            xdotool("mousemove --window " + std::to_string(window) + " 5 5");
+            return true;
+        }
+        pause_ms(100);
+    }
+    return false;
+}
+
+bool ProgramRun::window_size(int& width, int& height) const {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    XWindowAttributes a;
+    bool ok = XGetWindowAttributes(d, window, &a) != 0;
+    width = a.width;
+    height = a.height;
+    XCloseDisplay(d);
+    return ok;
+}
+
+void ProgramRun::key(const std::string& keysym) const { xdotool("key " + keysym); }
+void ProgramRun::key_down(const std::string& keysym) const { xdotool("keydown " + keysym); }
+void ProgramRun::key_up(const std::string& keysym) const { xdotool("keyup " + keysym); }
+
+void ProgramRun::click(int window_x, int window_y) const {
+    xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(window_x) + " " +
+            std::to_string(window_y) + " click 1");
+}
+
+Screenshot ProgramRun::screenshot() const {
+    Screenshot shot;
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return shot;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, window, &a)) {
+        XImage* image = XGetImage(d, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        if (image) {
+            shot.width = a.width;
+            shot.height = a.height;
+            shot.rgb.resize(size_t(a.width * a.height) * 3);
+            for (int y = 0; y < a.height; ++y) {
+                for (int x = 0; x < a.width; ++x) {
+                    unsigned long p = XGetPixel(image, x, y);
+                    uint8_t* out = &shot.rgb[size_t(y * a.width + x) * 3];
+                    out[0] = uint8_t((p & image->red_mask) >> 16);
+                    out[1] = uint8_t((p & image->green_mask) >> 8);
+                    out[2] = uint8_t(p & image->blue_mask);
+                }
+            }
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(d);
+    return shot;
+}
+
+int ProgramRun::wait_exit(int timeout_ms) {
+    if (pid <= 0) return -1;
+    for (int waited = 0; waited <= timeout_ms; waited += 20) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        pause_ms(20);
+    }
+    return -1;
+}
+
+void ProgramRun::stop() {
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}

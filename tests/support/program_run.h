@@ -1,0 +1,45 @@
+// program_run.h: drives the real program for end-to-end tests: its own Xvfb
+// server, real input events through XTEST (xdotool), screenshots through Xlib.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel
+    // Pixel in drawing coordinates of the game (origin lower left, y up).
+    void pixel(int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) const;
+    bool save_ppm(const std::string& path) const;
+};
+
+struct ProgramRun {
+    std::string display;   // ":N" of our own Xvfb
+    pid_t xvfb_pid = -1;
+    pid_t pid = -1;
+    unsigned long window = 0;
+
+    ProgramRun();          // starts the Xvfb server
+    ~ProgramRun();         // ends the program and the server
+
+    // Starts the game in working_dir; true when it started.
+    bool start(const std::string& working_dir);
+    // Waits for a window with exactly this title; true when found.
+    bool find_window(const std::string& title, int timeout_ms = 10000);
+    bool window_size(int& width, int& height) const;
+    // Runs xdotool with these arguments on our display; its standard output.
+    std::string xdotool(const std::string& args) const;
+    void key(const std::string& keysym) const;       // press and release
+    void key_down(const std::string& keysym) const;
+    void key_up(const std::string& keysym) const;
+    void click(int window_x, int window_y) const;    // left button, window pixels from the top
+    Screenshot screenshot() const;
+    // Exit status, or -1 if it has not ended within the time.
+    int wait_exit(int timeout_ms);
+    void stop();
+};
+
+// Waits for the given number of milliseconds.
+void pause_ms(int ms);

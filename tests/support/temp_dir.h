@@ -1,0 +1,16 @@
+// temp_dir.h: a fresh folder for one test, removed with everything in it.
+#pragma once
+#include <string>
+
+struct TempDir {
+    std::string path;
+    TempDir();   // under $GLACIBALL_TEST_TMP (or /tmp)
+    ~TempDir();
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    // Writes bytes to a file inside the folder (sub-folders made as needed).
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;  // "" when missing
+};
+
+// Reads a whole file; "" when it cannot be opened.
+std::string read_file_bytes(const std::string& path);

@@ -10,6 +10,6 @@ int game_main(int, char**) {
 }
 
 int main(int argc, char** argv) {
-    SDL_Init(0);
+    SDL_Init(0);  // no subsystem: the sound layer opens audio itself
     return game_main(argc, argv);
 }

@@ -14,6 +14,17 @@
 #include <cstring>
 #include <fstream>
 
+namespace {
+
+// A failed request (a window that went away, say) must not end the test process.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+struct XErrorsIgnored {
+    XErrorsIgnored() { XSetErrorHandler(ignore_x_error); }
+} x_errors_ignored;
+
+}  // namespace
+
 void pause_ms(int ms) {
     timespec ts{ms / 1000, long(ms % 1000) * 1000000L};
     nanosleep(&ts, nullptr);
@@ -92,6 +103,8 @@ bool ProgramRun::find_window(const std::string& title, int timeout_ms) {
         std::string found = xdotool("search --onlyvisible --name '^" + title + "$'");
         if (!found.empty()) {
             window = std::strtoul(found.c_str(), nullptr, 10);
+            // GLUT places the window at (-1, -1); inside the screen it can be read back.
+            xdotool("windowmove --sync " + std::to_string(window) + " 0 0");
             // Point into the window so that it has the keyboard focus.
             xdotool("mousemove --window " + std::to_string(window) + " 5 5");
             return true;

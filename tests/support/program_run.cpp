@@ -81,6 +81,11 @@ bool ProgramRun::start(const std::string& working_dir) {
     if (pid == 0) {
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
+        // Under the sanitizers, the program is checked for memory errors, not
+        // for what Mesa keeps until exit.
+        std::string asan = "detect_leaks=0";
+        if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
+        setenv("ASAN_OPTIONS", asan.c_str(), 1);
         execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
         _exit(127);
     }

@@ -11,10 +11,13 @@ struct Font {
     int32_t size;           // points, at 96 dpi
     float advances[256];    // pen advance in whole pixels per code; 0 without a glyph
     uint32_t textures[255]; // one texture per code 0-254
-    uint32_t list_base;     // list list_base + code draws character code
+    uint32_t list_base;     // list list_base + code draws character code; 255 draws nothing
     FT_Library library;
     FT_Face face;
 };
+
+// Display lists per font: one per code 0-254 and an empty one for byte 255.
+const int FONT_LISTS = 256;
 
 const int FONT_SLOTS = 100;
 extern Font font_table[FONT_SLOTS];
@@ -23,7 +26,9 @@ extern Font& large_font;  // font_table[2], size 80: title and captions
 
 // Opens the face and builds every glyph; FreeType failures throw std::runtime_error.
 void create_font(Font& font, const std::string& path, int size);
-// Draws a one-line Latin-1 text with its baseline starting at window pixel (x, y).
+// One line of Latin-1 text, baseline from window pixel (x, y); leaves blending off.
 void draw_text(const Font& font, float x, float y, const std::string& text, float scale);
+// Scale times the sum of the bytes' advances (left bearings not counted).
 float text_width(const Font& font, const std::string& text, float scale);
+// Draws the text centred on (x, y): its baseline half of scale x size below y.
 void draw_text_centred(const Font& font, float x, float y, const std::string& text, float scale);

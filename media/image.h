@@ -20,11 +20,12 @@ extern Image image_table[IMAGE_SLOTS];
 void load_image(Image& image, const std::string& path, bool blend);
 
 struct ImageLoader {
+    // "bmp" (any case) by our reader, keyed when blend; "png" as RGBA, others as RGB.
     void load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
                       int32_t& height_out, bool blend);
+    // The width and height fields of a BMP header.
     void read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out);
-    // A new malloc'ed buffer of width x height x 3 bytes, red-green-blue, top
-    // row first; the caller frees it with free().
+    // A new malloc'ed width x height x 3 RGB buffer, top row first, that the caller frees.
     void read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
                          int32_t& height_out, int bytes_per_pixel);
     // Replaces pixels by a new buffer with the rows in reverse order; frees the old one.

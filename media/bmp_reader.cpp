@@ -1,0 +1,157 @@
+// bmp_reader.cpp: our own reader of 24-bit BMP files, and the three
+// BMP-to-texture operations (opaque, black keyed transparent, glow alpha).
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "frame/utils.h"
+#include "media/image.h"
+#include "media/texture_upload.h"
+
+namespace {
+
+// Width and height sit in the header; the rows always start right after it.
+const int BMP_HEADER_BYTES = 54;
+const int WIDTH_OFFSET = 18;
+const int HEIGHT_OFFSET = 22;
+// The pixel buffer's size, width x 3 x height, must fit a signed 32-bit count.
+const int64_t MAX_PIXEL_BYTES = INT32_MAX;
+
+void require_file(const std::string& path) {
+    if (!file_utils.file_exists(path)) fatal_error(path);
+}
+
+FILE* open_or_fail(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) fatal_error(path);
+    return file;
+}
+
+int32_t little_endian_32(const uint8_t* bytes) {
+    return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                   uint32_t(bytes[3]) << 24);
+}
+
+// Reads the header into a zeroed block, so the fields of a short file read as 0;
+// the number of bytes read.
+size_t read_header(FILE* file, uint8_t (&header)[BMP_HEADER_BYTES], int32_t& width, int32_t& height) {
+    std::memset(header, 0, sizeof header);
+    size_t read = std::fread(header, 1, sizeof header, file);
+    width = little_endian_32(header + WIDTH_OFFSET);
+    height = little_endian_32(header + HEIGHT_OFFSET);
+    return read;
+}
+
+enum class AlphaRule { NONE, KEYED, GLOW };
+
+uint8_t alpha_of(const uint8_t* rgb, AlphaRule rule) {
+    if (rule == AlphaRule::KEYED) return (rgb[0] | rgb[1] | rgb[2]) != 0 ? 255 : 0;
+    uint8_t brightest = rgb[0] > rgb[1] ? rgb[0] : rgb[1];
+    return brightest > rgb[2] ? brightest : rgb[2];
+}
+
+void bmp_texture(const std::string& path, uint32_t& texture_out, AlphaRule rule) {
+    require_file(path);
+    uint8_t* rgb = nullptr;
+    int32_t width = 0, height = 0;
+    image_loader.read_bmp_pixels(path, rgb, width, height, 3);
+    size_t count = size_t(width) * size_t(height);
+    uint8_t* upload = rgb;
+    if (rule != AlphaRule::NONE) {
+        upload = static_cast<uint8_t*>(std::malloc(count * 4));
+        if (upload == nullptr) fatal_error(path + ": not enough memory for the picture");
+        for (size_t i = 0; i < count; ++i) {
+            std::memcpy(upload + i * 4, rgb + i * 3, 3);
+            upload[i * 4 + 3] = alpha_of(rgb + i * 3, rule);
+        }
+    }
+    texture_out = make_nearest_texture();
+    if (rule == AlphaRule::NONE)
+        upload_packed_rows(GL_RGB8, width, height, GL_RGB, upload);
+    else
+        upload_packed_rows(GL_RGBA8, width, height, GL_RGBA, upload);
+    if (upload != rgb) std::free(upload);
+    std::free(rgb);
+}
+
+}  // namespace
+
+void ImageLoader::read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out) {
+    require_file(path);
+    FILE* file = open_or_fail(path);
+    uint8_t header[BMP_HEADER_BYTES];
+    read_header(file, header, width_out, height_out);
+    std::fclose(file);
+}
+
+void ImageLoader::read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
+                                  int32_t& height_out, int) {
+    require_file(path);
+    FILE* file = open_or_fail(path);
+    uint8_t header[BMP_HEADER_BYTES];
+    int32_t width = 0, height = 0;
+    size_t header_read = read_header(file, header, width, height);
+    // The tests run before anything is allocated, the size test first.
+    if (width == 0 || height == 0) {
+        std::fclose(file);
+        fatal_error("FOUTAGE DE GUEULE !!!!!");
+    }
+    if (width < 0 || height < 0 || int64_t(width) * 3 > MAX_PIXEL_BYTES / height) {
+        std::fclose(file);
+        fatal_error(path + ": BMP width or height out of range");
+    }
+    if (header_read != BMP_HEADER_BYTES) {
+        std::fclose(file);
+        fatal_error("Oups ! BMP != 54... I did it again!");
+    }
+    size_t stride = size_t(width) * 3;
+    size_t filler = (4 - stride % 4) % 4;
+    // Zeroed, so rows cut short by the end of the file read as black.
+    uint8_t* pixels = static_cast<uint8_t*>(std::calloc(stride * size_t(height), 1));
+    if (pixels == nullptr) {
+        std::fclose(file);
+        fatal_error(path + ": not enough memory for the picture");
+    }
+    for (int32_t row = 0; row < height; ++row) {
+        if (std::fread(pixels + stride * size_t(row), 1, stride, file) != stride) break;
+        uint8_t skipped[3];
+        if (std::fread(skipped, 1, filler, file) != filler) break;
+    }
+    std::fclose(file);
+    for (size_t i = 0; i < stride * size_t(height); i += 3) {
+        uint8_t blue = pixels[i];
+        pixels[i] = pixels[i + 2];
+        pixels[i + 2] = blue;
+    }
+    // The buffer always holds 3 bytes a pixel, whatever the caller says.
+    flip_rows(pixels, width, height, 3);
+    pixels_out = pixels;
+    width_out = width;
+    height_out = height;
+}
+
+void ImageLoader::flip_rows(uint8_t*& pixels, int32_t width, int32_t height, int bytes_per_pixel) {
+    size_t row_bytes = width > 0 && bytes_per_pixel > 0 ? size_t(width) * size_t(bytes_per_pixel) : 0;
+    size_t rows = height > 0 ? size_t(height) : 0;
+    uint8_t* flipped = static_cast<uint8_t*>(std::malloc(row_bytes * rows > 0 ? row_bytes * rows : 1));
+    if (flipped == nullptr) fatal_error("Not enough memory to turn a picture's rows");
+    for (size_t i = 0; i < rows; ++i)
+        std::memcpy(flipped + i * row_bytes, pixels + (rows - 1 - i) * row_bytes, row_bytes);
+    std::free(pixels);
+    pixels = flipped;
+}
+
+void ImageLoader::bmp_to_texture(const std::string& path, uint32_t& texture_out) {
+    bmp_texture(path, texture_out, AlphaRule::NONE);
+}
+
+void ImageLoader::bmp_to_texture_keyed(const std::string& path, uint32_t& texture_out) {
+    bmp_texture(path, texture_out, AlphaRule::KEYED);
+}
+
+void ImageLoader::bmp_to_texture_glow(const std::string& path, uint32_t& texture_out) {
+    bmp_texture(path, texture_out, AlphaRule::GLOW);
+}

@@ -1,0 +1,174 @@
+// font.cpp: TrueType fonts: FreeType rasterises codes 11-254 into one texture
+// and one display list each; a string is drawn with one glCallLists.
+#include "media/font.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include FT_GLYPH_H
+
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+#include "media/texture_upload.h"
+
+namespace {
+
+const int FIRST_GLYPH = 11;
+const int LAST_GLYPH = 254;
+const int DPI = 96;
+
+int power_of_two_at_least(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// Coverage 0-255 of bitmap pixel (i, j), row 0 at the top, whatever the
+// bitmap's row order and depth.
+uint8_t coverage(const FT_Bitmap& bitmap, int i, int j) {
+    ptrdiff_t pitch = bitmap.pitch;
+    const uint8_t* top = bitmap.buffer + (pitch < 0 ? -pitch * ptrdiff_t(bitmap.rows - 1) : 0);
+    const uint8_t* row = top + pitch * j;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return row[i];
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[i / 8] >> (7 - i % 8)) & 1 ? 255 : 0;
+    return 0;
+}
+
+// Rasterises one code into textures[code] and compiles list list_base + code,
+// which draws the glyph and moves the pen by its left bearing and advance;
+// the advance in whole pixels.
+float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* textures) {
+    if (code < FIRST_GLYPH) return 0;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
+        throw std::runtime_error("FT_Load_Glyph failed");
+    FT_Glyph glyph;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) throw std::runtime_error("FT_Get_Glyph failed");
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0 ||
+        glyph->format != FT_GLYPH_FORMAT_BITMAP) {
+        FT_Done_Glyph(glyph);
+        throw std::runtime_error("FT_Glyph_To_Bitmap failed");
+    }
+    FT_BitmapGlyph bitmap_glyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+    int width = int(bitmap.width);
+    int rows = int(bitmap.rows);
+    int texture_width = power_of_two_at_least(width);
+    int texture_height = power_of_two_at_least(rows);
+
+    // Luminance and alpha both carry the coverage; the glyph sits top left.
+    std::vector<uint8_t> texels(size_t(texture_width) * size_t(texture_height) * 2, 0);
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < width; ++i) {
+            uint8_t v = coverage(bitmap, i, j);
+            texels[2 * (size_t(i) + size_t(texture_width) * size_t(j))] = v;
+            texels[2 * (size_t(i) + size_t(texture_width) * size_t(j)) + 1] = v;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, textures[code]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    upload_packed_rows(GL_RGBA, texture_width, texture_height, GL_LUMINANCE_ALPHA, texels.data());
+
+    float s = float(width) / float(texture_width);
+    float t = float(rows) / float(texture_height);
+    float advance = float(face->glyph->advance.x >> 6);
+    glNewList(list_base + code, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, textures[code]);
+    // The left bearing is not undone: the pen moves by it and the advance.
+    glTranslatef(float(bitmap_glyph->left), 0, 0);
+    glPushMatrix();
+    glTranslatef(0, float(bitmap_glyph->top - rows), 0);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, float(rows));
+    glTexCoord2f(0, t);
+    glVertex2f(0, 0);
+    glTexCoord2f(s, t);
+    glVertex2f(float(width), 0);
+    glTexCoord2f(s, 0);
+    glVertex2f(float(width), float(rows));
+    glEnd();
+    glPopMatrix();
+    glTranslatef(advance, 0, 0);
+    glEndList();
+    FT_Done_Glyph(glyph);
+    return advance;
+}
+
+void build_glyphs(Font& font) {
+    font.list_base = glGenLists(FONT_LISTS);
+    glGenTextures(255, font.textures);
+    for (int code = 10; code <= LAST_GLYPH; ++code)
+        font.advances[code] = make_glyph(font.face, uint8_t(code), font.list_base, font.textures);
+    // The font's own empty list for byte 255: it draws nothing and keeps the pen.
+    glNewList(font.list_base + 255, GL_COMPILE);
+    glEndList();
+}
+
+}  // namespace
+
+void create_font(Font& font, const std::string& path, int size) {
+    if (FT_Init_FreeType(&font.library) != 0) throw std::runtime_error("FT_Init_FreeType failed");
+    if (FT_New_Face(font.library, path.c_str(), 0, &font.face) != 0)
+        throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
+    FT_Set_Char_Size(font.face, size * 64, size * 64, DPI, DPI);
+    font.size = size;
+    build_glyphs(font);
+}
+
+void draw_text(const Font& font, float x, float y, const std::string& text, float scale) {
+    // A projection in window pixels, whatever the current one.
+    glPushAttrib(GL_TRANSFORM_BIT);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(viewport[0], viewport[2], viewport[1], viewport[3]);
+    glPopAttrib();
+
+    glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glListBase(font.list_base);
+
+    // The scale applies to the glyphs, not to the start point.
+    glScalef(scale, scale, 1);
+    GLfloat scaled[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, scaled);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(x, y, 0);
+    glMultMatrixf(scaled);
+    glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
+    glPopMatrix();
+    glPopAttrib();
+
+    glPushAttrib(GL_TRANSFORM_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+
+    // Left behind on purpose: blending off, model-view current.
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+float text_width(const Font& font, const std::string& text, float scale) {
+    float sum = 0;
+    for (char c : text) sum += font.advances[static_cast<unsigned char>(c)];
+    return scale * sum;
+}
+
+void draw_text_centred(const Font& font, float x, float y, const std::string& text, float scale) {
+    float width = text_width(font, text, scale);
+    draw_text(font, x - width / 2, y - scale * float(font.size) / 2, text, scale);
+}

@@ -1,0 +1,96 @@
+// Missing and damaged picture files end the program with a message naming the
+// problem; each case runs in a child process, without any GL context.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "media/image.h"
+#include "tests/media/picture_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const char* const NO_SIZE = "FOUTAGE DE GUEULE !!!!!";
+const char* const SHORT_HEADER = "Oups ! BMP != 54... I did it again!";
+
+struct Case {
+    const char* name;  // the file asked for, relative to the folder
+    std::string bytes;
+    bool present;
+    std::string message;
+};
+
+std::string pixels_after(std::string header, size_t count) { return header + std::string(count, '\x7F'); }
+
+const std::string OUT_OF_RANGE = ": BMP width or height out of range";
+
+TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
+    const Case cases[] = {
+        {"Images/Ballon.bmp", "", false, "Images/Ballon.bmp"},
+        {"gone.jpg", "", false, "gone.jpg"},
+        {"zero_width.bmp", pixels_after(bmp_header(0, 4), 48), true, NO_SIZE},
+        {"zero_height.bmp", pixels_after(bmp_header(4, 0), 48), true, NO_SIZE},
+        {"negative_width.bmp", pixels_after(bmp_header(-2, 2), 48), true, "negative_width.bmp" + OUT_OF_RANGE},
+        {"negative_height.bmp", pixels_after(bmp_header(2, -2), 48), true, "negative_height.bmp" + OUT_OF_RANGE},
+        {"both_negative.bmp", pixels_after(bmp_header(-2, -2), 48), true, "both_negative.bmp" + OUT_OF_RANGE},
+        {"huge.bmp", pixels_after(bmp_header(0x7FFFFFFF, 0x7FFFFFFF), 48), true, "huge.bmp" + OUT_OF_RANGE},
+        // 3 x 2^30 x 2 bytes: the product overflows 32 bits but not 64.
+        {"wide.bmp", pixels_after(bmp_header(1 << 30, 2), 48), true, "wide.bmp" + OUT_OF_RANGE},
+        {"cut_header.bmp", bmp_header(2, 2).substr(0, 40), true, SHORT_HEADER},
+        // Too short to hold the size: the size test comes first.
+        {"stub.bmp", "BM\x10\0\0\0", true, NO_SIZE},
+        {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg"},
+        {"empty.png", "", true, "empty.png"},
+        {"text.PNG", "hello", true, "text.PNG"},
+    };
+    for (bool blend : {false, true}) {
+        for (const Case& c : cases) {
+            TempDir dir;
+            if (c.present) dir.write(c.name, c.bytes);
+            Image image{};
+            EXPECT_EXIT(
+                {
+                    if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                    load_image(image, c.name, blend);
+                },
+                ::testing::ExitedWithCode(1), "")
+                << c.name;
+            EXPECT_EQ(dir.read("ERROR.txt"), c.message) << c.name << (blend ? " blended" : "");
+        }
+    }
+}
+
+TEST(PictureFatal, EveryEntryPointChecksTheFile) {
+    TempDir dir;
+    mkdir(dir.file("folder.bmp").c_str(), 0755);  // a folder is not a file
+    struct Entry {
+        const char* name;
+        void (*call)(const std::string&);
+    } entries[] = {
+        {"read_bmp_size", [](const std::string& p) { int32_t w, h; image_loader.read_bmp_size(p, w, h); }},
+        {"read_bmp_pixels",
+         [](const std::string& p) { uint8_t* b; int32_t w, h; image_loader.read_bmp_pixels(p, b, w, h, 3); }},
+        {"bmp_to_texture", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture(p, t); }},
+        {"bmp_to_texture_keyed", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_keyed(p, t); }},
+        {"bmp_to_texture_glow", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_glow(p, t); }},
+        {"load_texture", [](const std::string& p) { uint32_t t; int32_t w, h; image_loader.load_texture(p, t, w, h, true); }},
+    };
+    for (const Entry& e : entries) {
+        for (const char* name : {"missing.bmp", "folder.bmp"}) {
+            std::remove(dir.file("ERROR.txt").c_str());
+            EXPECT_EXIT(
+                {
+                    if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                    e.call(name);
+                },
+                ::testing::ExitedWithCode(1), "")
+                << e.name;
+            EXPECT_EQ(dir.read("ERROR.txt"), name) << e.name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Writes the game's pictures and font into Images/: run with Debian's Python 3 and python3-pil.
+
+    /usr/bin/python3 tools/assets/make_assets.py [--images DIR] [--preview DIR]
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from asset_common import check_bmp, write_bmp  # noqa: E402
+from backdrop import make_backdrop  # noqa: E402
+from font import install_font  # noqa: E402
+from pitch import make_pitch  # noqa: E402
+from preview import write_previews  # noqa: E402
+from sprites import ball, players  # noqa: E402
+
+JPEG_QUALITY = 88
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--images", default=os.path.join(REPO, "Images"), help="output folder")
+    parser.add_argument("--preview", help="also write PNG previews of the title screen and a match here")
+    args = parser.parse_args()
+    images = args.images
+    os.makedirs(os.path.join(images, "Pitchora_images"), exist_ok=True)
+
+    make_pitch().save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY, optimize=True)
+    make_backdrop().save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
+    for name, picture in players() + [("Ballon.bmp", ball())]:
+        path = os.path.join(images, name)
+        write_bmp(path, picture)
+        check_bmp(path, *picture.size)
+    install_font(images)
+    if args.preview:
+        write_previews(images, args.preview)
+
+
+if __name__ == "__main__":
+    main()

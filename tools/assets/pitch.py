@@ -1,0 +1,172 @@
+"""The pitch seen from above (Terrain.jpg): mown grass, white lines, goals with nets, frost at the edges."""
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+
+from asset_common import noise
+
+WIDTH, HEIGHT = 1024, 768
+SS = 4                      # supersampling of the line and goal layers
+GOAL_LEFT_X, GOAL_RIGHT_X = 51, 963   # goal lines; the goal-mouth centres sit on them
+CENTRE_X, CENTRE_Y = 512, 384
+TOUCH_LOW_Y, TOUCH_HIGH_Y = 20, 748   # touchlines
+GOAL_HALF_WIDTH = 80        # posts at y = 304 and 464: the scoring circle's height
+NET_DEPTH = 36
+SCORE_RADIUS = 80           # the game counts a goal inside this circle around a goal-mouth centre
+PENALTY_DEPTH, PENALTY_HALF_HEIGHT = 150, 180
+PENALTY_SPOT_DEPTH = 110
+CENTRE_CIRCLE_RADIUS = 84
+CORNER_RADIUS = 12
+LINE_WIDTH = 3
+STRIPE_WIDTH = (GOAL_RIGHT_X - GOAL_LEFT_X) / 16
+
+GRASS_LIGHT = (96, 166, 66)
+GRASS_DARK = (72, 139, 50)
+LINE_COLOUR = (246, 250, 246)
+FROST = (214, 232, 242)
+
+
+def to_image(x, y):
+    """Game position (y up from the bottom) to supersampled picture position (rows down from the top)."""
+    return x * SS, (HEIGHT - y) * SS
+
+
+def box(x0, y0, x1, y1):
+    (a, b), (c, d) = to_image(x0, y0), to_image(x1, y1)
+    return [min(a, c), min(b, d), max(a, c), max(b, d)]
+
+
+def circle_box(x, y, r):
+    return box(x - r, y - r, x + r, y + r)
+
+
+def draw_arc(draw, x, y, r, start, end, width):
+    """Arc from game angle start to end (degrees, counter-clockwise from +x)."""
+    draw.arc(circle_box(x, y, r), -end, -start, fill=255, width=width)
+
+
+def grass():
+    """Mown stripes across the pitch, faint cross-mowing, patchy growth and fine blade noise."""
+    image = Image.new("RGB", (WIDTH, HEIGHT), GRASS_DARK)
+    draw = ImageDraw.Draw(image)
+    k = -2
+    while GOAL_LEFT_X + k * STRIPE_WIDTH < WIDTH:
+        x0 = GOAL_LEFT_X + k * STRIPE_WIDTH
+        if k % 2 == 0:
+            draw.rectangle([round(x0), 0, round(x0 + STRIPE_WIDTH) - 1, HEIGHT], fill=GRASS_LIGHT)
+        k += 1
+    cross = Image.new("L", (WIDTH, HEIGHT), 0)
+    cross_draw = ImageDraw.Draw(cross)
+    for row in range(0, HEIGHT, 96):
+        cross_draw.rectangle([0, row, WIDTH, row + 47], fill=255)
+    image = Image.composite(image.point(lambda v: min(255, int(v * 1.045))), image, cross)
+
+    patches = noise((WIDTH, HEIGHT), 11, scale=48).point(lambda v: 128 + (v - 128) * 10 // 128)
+    blades = noise((WIDTH, HEIGHT), 12, blur=0.6).point(lambda v: 128 + (v - 128) * 22 // 128)
+    streaks = noise((WIDTH // 1, HEIGHT // 1), 13).resize((WIDTH, HEIGHT // 3)).resize((WIDTH, HEIGHT))
+    streaks = streaks.point(lambda v: 128 + (v - 128) * 8 // 128)
+    for layer in (patches, blades, streaks):
+        image = ImageChops.add(image, Image.merge("RGB", (layer, layer, layer)), 1.0, -128)
+    return image
+
+
+def frost_mask():
+    """Where frost and snow lie: outside the lines, thickest at the picture's border, in drifts."""
+    mask = Image.new("L", (WIDTH, HEIGHT), 255)
+    draw = ImageDraw.Draw(mask)
+    inner = [GOAL_LEFT_X - 6, HEIGHT - TOUCH_HIGH_Y - 4, GOAL_RIGHT_X + 6, HEIGHT - TOUCH_LOW_Y + 4]
+    draw.rectangle(inner, fill=0)
+    mask = mask.filter(ImageFilter.GaussianBlur(9))
+    drifts = noise((WIDTH, HEIGHT), 21, blur=6, scale=24).point(lambda v: max(0, min(255, 3 * v - 160)))
+    drifts = drifts.point(lambda v: 170 + v * 85 // 255)
+    grain = noise((WIDTH, HEIGHT), 22, blur=0.7).point(lambda v: 215 + v * 40 // 255)
+    mask = ImageChops.multiply(ImageChops.multiply(mask, drifts), grain)
+    return mask.point(lambda v: min(235, v * 300 // 255))
+
+
+def line_mask():
+    """All pitch markings, antialiased, with the grass showing slightly through the paint."""
+    big = Image.new("L", (WIDTH * SS, HEIGHT * SS), 0)
+    draw = ImageDraw.Draw(big)
+    w = LINE_WIDTH * SS
+    draw.rectangle(box(GOAL_LEFT_X, TOUCH_LOW_Y, GOAL_RIGHT_X, TOUCH_HIGH_Y), outline=255, width=w)
+    half = w // 2
+    draw.rectangle([CENTRE_X * SS - half, (HEIGHT - TOUCH_HIGH_Y) * SS, CENTRE_X * SS + half,
+                    (HEIGHT - TOUCH_LOW_Y) * SS], fill=255)
+    draw.ellipse(circle_box(CENTRE_X, CENTRE_Y, CENTRE_CIRCLE_RADIUS), outline=255, width=w)
+    draw.ellipse(circle_box(CENTRE_X, CENTRE_Y, 4.5), fill=255)
+    for goal_x, inward in ((GOAL_LEFT_X, 1), (GOAL_RIGHT_X, -1)):
+        front = goal_x + inward * PENALTY_DEPTH
+        draw.rectangle(box(goal_x, CENTRE_Y - PENALTY_HALF_HEIGHT, front, CENTRE_Y + PENALTY_HALF_HEIGHT),
+                       outline=255, width=w)
+        spot_x = goal_x + inward * PENALTY_SPOT_DEPTH
+        draw.ellipse(circle_box(spot_x, CENTRE_Y, 3.5), fill=255)
+        facing = 0 if inward > 0 else 180
+        draw_arc(draw, spot_x, CENTRE_Y, 80, facing - 60, facing + 60, w)
+        draw_arc(draw, goal_x, CENTRE_Y, SCORE_RADIUS, facing - 90, facing + 90, w)
+    for x, y, start in ((GOAL_LEFT_X, TOUCH_LOW_Y, 0), (GOAL_RIGHT_X, TOUCH_LOW_Y, 90),
+                        (GOAL_RIGHT_X, TOUCH_HIGH_Y, 180), (GOAL_LEFT_X, TOUCH_HIGH_Y, 270)):
+        draw_arc(draw, x, y, CORNER_RADIUS, start, start + 90, w)
+    mask = big.resize((WIDTH, HEIGHT), Image.BOX)
+    paint = noise((WIDTH, HEIGHT), 31, blur=0.5).point(lambda v: 200 + v * 40 // 255)
+    return ImageChops.multiply(mask, paint)
+
+
+def crease_mask():
+    """The scoring zones: half discs of the scoring radius in front of each goal line."""
+    big = Image.new("L", (WIDTH * SS, HEIGHT * SS), 0)
+    draw = ImageDraw.Draw(big)
+    draw.pieslice(circle_box(GOAL_LEFT_X, CENTRE_Y, SCORE_RADIUS), -90, 90, fill=255)
+    draw.pieslice(circle_box(GOAL_RIGHT_X, CENTRE_Y, SCORE_RADIUS), 90, 270, fill=255)
+    return big.resize((WIDTH, HEIGHT), Image.BOX)
+
+
+def goals_layer():
+    """Both goals: shaded ground under the net, the mesh, the frame and round posts, as RGBA."""
+    big = Image.new("RGBA", (WIDTH * SS, HEIGHT * SS), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    low, high = CENTRE_Y - GOAL_HALF_WIDTH, CENTRE_Y + GOAL_HALF_WIDTH
+    for goal_x, outward in ((GOAL_LEFT_X, -1), (GOAL_RIGHT_X, 1)):
+        back = goal_x + outward * NET_DEPTH
+        draw.rectangle(box(goal_x, low, back, high), fill=(10, 30, 12, 105))
+        step = 6
+        for i in range(1, NET_DEPTH // step + 1):
+            x = goal_x + outward * i * step
+            draw.line([to_image(x, low), to_image(x, high)], fill=(236, 240, 236, 150), width=SS)
+        y = low + step
+        while y < high:
+            draw.line([to_image(goal_x, y), to_image(back, y)], fill=(236, 240, 236, 150), width=SS)
+            y += step
+        frame = (250, 252, 250, 255)
+        for y in (low, high):
+            draw.line([to_image(goal_x, y), to_image(back, y)], fill=frame, width=3 * SS)
+        draw.line([to_image(back, low), to_image(back, high)], fill=frame, width=3 * SS)
+        for y in (low, high):
+            draw.ellipse(circle_box(goal_x + 1.5 * outward, y - 1.5, 5.5), fill=(20, 40, 20, 90))
+            draw.ellipse(circle_box(goal_x, y, 5), fill=(190, 196, 200, 255))
+            draw.ellipse(circle_box(goal_x - 0.8, y + 0.8, 3.6), fill=(255, 255, 255, 255))
+    return big.resize((WIDTH, HEIGHT), Image.BOX)
+
+
+def score_panel():
+    """A dark, frosted plate in the upper-left corner behind the two goal counts."""
+    big = Image.new("RGBA", (WIDTH * SS, HEIGHT * SS), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    draw.rounded_rectangle(box(14, 686, 146, 760), radius=10 * SS, fill=(14, 28, 50, 228),
+                           outline=(196, 226, 246, 230), width=2 * SS)
+    draw.line([to_image(64, 694), to_image(64, 752)], fill=(120, 160, 196, 200), width=2 * SS)
+    return big.resize((WIDTH, HEIGHT), Image.BOX)
+
+
+def make_pitch():
+    """The whole 1024 x 768 pitch picture."""
+    image = grass()
+    crease = crease_mask().point(lambda v: v * 60 // 255)
+    image = Image.composite(Image.new("RGB", image.size, FROST), image, crease)
+    image = Image.composite(Image.new("RGB", image.size, LINE_COLOUR), image, line_mask())
+    image = Image.composite(Image.new("RGB", image.size, FROST), image, frost_mask())
+    sparkle = noise((WIDTH, HEIGHT), 41).point(lambda v: 255 if v > 251 else 0)
+    sparkle = ImageChops.multiply(sparkle, frost_mask().point(lambda v: min(255, v * 2)))
+    image = Image.composite(Image.new("RGB", image.size, (250, 253, 255)), image, sparkle)
+    image = image.convert("RGBA")
+    image.alpha_composite(goals_layer())
+    image.alpha_composite(score_panel())
+    return image.convert("RGB")

@@ -3,8 +3,10 @@
 // library implements the operations marked (frame); the system toolkit
 // (syskit/) implements the rest.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Writes the message to "ERROR.txt" (exactly, nothing added) and to standard
 // error, then ends the process with status 1.
@@ -20,18 +22,71 @@ struct TextUtils {
     std::string float_to_text(float value);        // "%f"
     std::string float_to_text_2dp(float value);    // "%.2f"
     // (syskit) text and number helpers
+    void trim(std::string& text);           // drops leading/trailing LF, CR and blanks; all-blank text stays
+    void strip_comment(std::string& text);  // cuts the text before its first "//"
+    // Appends the pieces between separators, empty ones dropped, the last one always kept.
+    void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
+    // Every occurrence of search replaced, searching on after each replacement.
+    std::string replace_all(const std::string& text, const std::string& search, const std::string& replacement);
+    bool contains_char(char c, const std::string& text);           // c occurs in text
+    bool prefix_equal(const std::string& a, const std::string& b);  // equal over the shorter length
+    void to_upper(std::string& text);                  // ASCII letters, in place
+    std::string lowered_copy(const std::string& text);  // 'A'-'Z' lowered, other bytes kept
+    int32_t hex_to_int(const std::string& text);  // wrapping 32-bit; -1 on any non-hex character
+    int32_t text_to_int(const std::string& text);   // the C library's atoi
+    float text_to_float(const std::string& text);   // decimal point or comma; skips leading non-digits
+    // Appends atoi of every trimmed, non-empty piece between separators.
+    void split_to_ints(const std::string& text, const std::string& separator, std::vector<int32_t>& values);
+    // Blanks every non-number character of text, then reads each blank-separated piece.
+    void parse_ints(std::string& text, std::vector<int32_t>& values);
+    void parse_floats(std::string& text, std::vector<float>& values);
+    std::string floats3_to_text(float x, float y, float z);  // "%.2f " three times
+    // Copies text up to its first zero byte, then a zero; at most size - 1 bytes.
+    void copy_to_chars(const std::string& text, char* buffer, size_t size);
+    // Copies all of text (zero bytes included), then a zero; at most size - 1 bytes.
+    void copy_all_to_chars(const std::string& text, char* buffer, size_t size);
 };
+
+// 'A'-'Z' lowered, every other byte as it is.
+char char_to_lower(char c);
 
 struct PathUtils {
     // (frame)
     std::string file_extension(const std::string& path);  // text after the last '.', or ""
     // (syskit) paths and directories
+    // '/' and '\\' both separate path components.
+    std::string file_name(const std::string& path);  // text after the last separator
+    // Text before the last separator ("" without one); add_separator appends a backslash.
+    std::string directory_part(const std::string& path, bool add_separator);
+    std::string strip_extension(const std::string& path);  // path without its last ".ext"
+    std::string base_name(const std::string& path);         // file name without extension
 };
 
 struct FileUtils {
     // (frame)
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
     // (syskit) files and commands
+    int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read
+    bool make_directory(const std::string& path);        // false when it exists or cannot be made
+    bool remove_directory(const std::string& path);      // empty directories only
+    std::string current_directory();                     // the process's working directory
+    // Appends the names matching pattern ('*' and '?' in its last component), "." and ".." included.
+    void list_directory(const std::string& pattern, std::vector<std::string>& names, bool include_directories,
+                        bool with_path);
+    // Appends the entries of directory whose names have no extension.
+    void list_without_extension(const std::string& directory, std::vector<std::string>& names,
+                                bool include_dot_names);
+    // Appends the entries of directory whose extension is exactly extension ("" for any).
+    void list_files_with_extension(const std::string& directory, std::vector<std::string>& names,
+                                   const std::string& extension, bool include_without_extension);
+    bool copy_file(const std::string& source, const std::string& destination);  // false on any failure
+    void rename_file(const std::string& old_path, const std::string& new_path);  // fatal when old is missing
+    void delete_file(const std::string& path);                                   // fatal when missing
+    void delete_files(const std::string& directory, const std::string& pattern); // the files matching
+    // Starts command_line in working_directory (a separator appended) without waiting; fatal when it cannot.
+    void run_process(std::string& working_directory, const std::string& command_line);
+    // Rewrites source into destination in the console's code page, every "%" doubled.
+    void convert_for_console(const std::string& source, const std::string& destination);
 };
 
 extern TextUtils text_utils;

@@ -1,0 +1,11 @@
+// command_runner.h: console commands run through "LastCommand.bat" in a
+// chosen directory, without waiting for them.
+#pragma once
+#include <string>
+#include <vector>
+
+// Writes the commands (and, with pause, a line that waits for a key) into
+// "LastCommand.bat" in the current directory, converts it for the console,
+// and starts it in working_directory.
+void run_commands(const std::string& working_directory, const std::vector<std::string>& commands, bool pause);
+void run_command(const std::string& working_directory, const std::string& command, bool pause);

@@ -1,0 +1,125 @@
+// key_value_file.cpp: loading, reading and rewriting key-value settings files.
+#include "syskit/key_value_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/utils.h"
+#include "platform/platform.h"
+#include "syskit/file_records.h"
+
+namespace {
+
+// Bytes 15 to 127 (greater than 14 as a signed byte) make up lines.
+bool is_line_byte(char c) { return static_cast<signed char>(c) > 14; }
+
+// The lines of text, by the byte rule: a run of separators holding n line
+// feeds stands for n - 1 empty lines; leading separators for one more.
+void split_lines(const std::string& text, std::vector<std::string>& lines) {
+    size_t end = std::min(text.find('\0'), text.size());
+    size_t i = 0;
+    auto separator_run = [&]() {
+        size_t feeds = 0;
+        for (; i < end && !is_line_byte(text[i]); ++i) feeds += text[i] == '\n';
+        return feeds;
+    };
+    if (i < end && !is_line_byte(text[i])) lines.push_back("");
+    for (;;) {
+        size_t feeds = separator_run();
+        for (size_t k = 1; k < feeds; ++k) lines.push_back("");
+        if (i >= end) return;
+        size_t start = i;
+        while (i < end && is_line_byte(text[i])) ++i;
+        lines.push_back(text.substr(start, i - start));
+    }
+}
+
+// The key and value of a "key = value" line: exactly two pieces at "=", trimmed.
+bool key_and_value(const std::string& line, std::string& key, std::string& value) {
+    std::vector<std::string> pieces;
+    text_utils.split(line, "=", pieces);
+    if (pieces.size() != 2) return false;
+    key = pieces[0];
+    value = pieces[1];
+    text_utils.trim(key);
+    text_utils.trim(value);
+    return true;
+}
+
+// Writes lines into a new file beside path and renames it over path, so that
+// a failed write leaves the old file whole.
+void replace_file_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string target = os_path(path);
+    if (FILE* check = std::fopen(target.c_str(), "r+b"))
+        std::fclose(check);
+    else
+        return;  // a file that cannot be written stays as it was
+    FileWriter writer;
+    std::string temporary;
+    for (int n = 0; n < 100 && writer.file == nullptr; ++n) {
+        temporary = target + ".new" + text_utils.int_to_text(n);
+        writer.file = std::fopen(temporary.c_str(), "wbx");  // never an existing file
+    }
+    if (writer.file == nullptr) return;
+    bool written = writer.write_lines(lines);
+    written = writer.close() == 0 && written;
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) std::remove(temporary.c_str());
+}
+
+}  // namespace
+
+void ConfigFile::load_lines(const std::string& path, bool parse) {
+    if (!file_utils.file_exists(os_path(path))) fatal_error(path);
+    FileReader reader;
+    if (!reader.read_whole_file(path)) fatal_error(path);
+    lines.clear();
+    split_lines(reader.data, lines);
+    if (parse) parse_values();
+}
+
+void ConfigFile::clean_lines() {
+    std::vector<std::string> kept;
+    for (std::string& line : lines) {
+        text_utils.strip_comment(line);
+        if (!line.empty()) kept.push_back(line);
+    }
+    lines.swap(kept);
+}
+
+void ConfigFile::parse_values() {
+    clean_lines();
+    values.clear();
+    std::string key, value;
+    for (const std::string& line : lines)
+        if (key_and_value(line, key, value)) values[key] = value;
+}
+
+std::string get_config_value(const std::string& path, const std::string& key) {
+    ConfigFile config;
+    config.load_lines(path, true);
+    auto found = config.values.find(key);
+    return found == config.values.end() ? "" : found->second;
+}
+
+int32_t get_config_int(const std::string& path, const std::string& key) {
+    return text_utils.text_to_int(get_config_value(path, key));
+}
+
+float get_config_float(const std::string& path, const std::string& key) {
+    return text_utils.text_to_float(get_config_value(path, key));
+}
+
+void get_config_ints(const std::string& path, const std::string& key, std::vector<int32_t>& values) {
+    std::string value = get_config_value(path, key);
+    text_utils.parse_ints(value, values);
+}
+
+void set_config_value(const std::string& path, const std::string& key, const std::string& value) {
+    ConfigFile config;
+    config.load_lines(path, true);
+    std::string line_key, line_value;
+    for (std::string& line : config.lines)
+        if (key_and_value(line, line_key, line_value) && line_key == key)
+            line = line.substr(0, line.find('=') + 1) + " " + value;
+    replace_file_lines(path, config.lines);
+}

@@ -2,9 +2,11 @@
 #include <SDL/SDL.h>
 
 #include "frame/window.h"
+#include "media/sound_bank.h"
 
 int game_main(int, char**) {
     window_size.open_window(1024, 768, "Programme vierge");
+    frame_hooks.upkeep = [] { sound_bank.update_sounds(); };
     window_size.run_main_loop();
     return 1;
 }

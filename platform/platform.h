@@ -32,6 +32,103 @@ int key_code_of_special(int glut_special_key);
 // The desktop size in pixels; 0 x 0 when no display can be reached.
 void read_desktop_size(int& width, int& height);
 
+//---- Sound mixer (sound_mixer.cpp) ----------------------------------------
+// Sounds made from files and played on a fixed set of channels, mixed to
+// 16-bit stereo at the output's rate. Every call returns a result code,
+// SOUND_OK (0) on success. Calls may come from any thread; the output pulls
+// mixed frames on its own thread.
+enum SoundResult {
+    SOUND_OK = 0,
+    SOUND_ERR_INVALID_ARGUMENT,  // a null pointer, a negative count, a bad flag
+    SOUND_ERR_NOT_INITIALISED,   // the mixer has not been given its channels
+    SOUND_ERR_UNREADABLE_FILE,   // missing, or not a sound the decoder reads
+    SOUND_ERR_OUT_OF_MEMORY,
+    SOUND_ERR_NO_FREE_CHANNEL,
+    SOUND_ERR_INVALID_HANDLE,    // a null or damaged channel handle
+    SOUND_ERR_INVALID_POSITION,  // past the end, or a stream that cannot seek there
+};
+
+enum MixerOutputKind {
+    MIXER_OUTPUT_AUDIO,   // the audio device from the first play on; a silent real-time output without one
+    MIXER_OUTPUT_PULLED,  // no output: time moves only through mixer_pull (tests, offline mixing)
+};
+
+enum MixerOutputState {
+    OUTPUT_NOT_STARTED,  // MIXER_OUTPUT_AUDIO before the first play
+    OUTPUT_DEVICE,
+    OUTPUT_SILENT,       // no audio device: mixed and dropped in real time
+    OUTPUT_PULLED,
+};
+
+enum SoundMode {
+    SOUND_SAMPLE,  // decoded whole into memory when made
+    SOUND_STREAM,  // decoded while it plays; each play reads the file anew
+};
+
+struct MixerSystem;
+struct MixerSound;
+
+// A channel as one play of a sound holds it. The handle stays usable after
+// the play ends: it then reads as stopped (not playing, not paused, position
+// 0, volume 0) and changes to it are ignored. All fields 0: no channel.
+// Valid while its mixer lives.
+struct MixerChannel {
+    MixerSystem* mixer;
+    int32_t index;
+    uint32_t serial;  // which play of that channel
+};
+
+const int MIXER_PULLED_RATE = 44100;  // output frames per second of a pulled or silent mixer
+
+int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
+// Gives the mixer its channels and its output; opens no device yet, so it
+// succeeds on a machine without sound hardware.
+int mixer_init(MixerSystem* mixer, int channels, MixerOutputKind output);
+// Stops the output and frees the mixer, its sounds and its channels.
+int mixer_release(MixerSystem* mixer);
+int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);  // rate: output frames a second
+// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the file cannot be decoded.
+int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
+int sound_length_ms(MixerSound* sound, uint32_t* length);  // a stream's as its file's header says
+// Plays the sound from its start on the lowest free channel; channel may be null.
+int mixer_play_sound(MixerSystem* mixer, MixerSound* sound, bool paused, MixerChannel* channel);
+// Mixes the next count frames (2 x count samples) into frames, moving every
+// playing channel on; the output's pull, open to tests of a pulled mixer.
+int mixer_pull(MixerSystem* mixer, int16_t* frames, int count);
+
+int channel_is_playing(MixerChannel channel, bool* playing);  // paused counts as playing
+int channel_get_position(MixerChannel channel, uint32_t* ms); // in the sound, milliseconds
+int channel_set_position(MixerChannel channel, uint32_t ms);
+int channel_get_paused(MixerChannel channel, bool* paused);
+int channel_set_paused(MixerChannel channel, bool paused);
+int channel_get_volume(MixerChannel channel, float* volume);
+int channel_set_volume(MixerChannel channel, float volume);  // clamped to 0..1
+
+//---- Sound decoding (sound_decoder.cpp) -----------------------------------
+// Audio files (WAV, FLAC, Ogg Vorbis, and MP3 where the installed libsndfile
+// reads it) read as interleaved stereo float frames: mono is doubled, and of
+// more than two channels the first two are kept.
+struct SoundDecoder;
+// Opens a file; SOUND_ERR_UNREADABLE_FILE when it is missing or not a sound.
+int decoder_open(const char* path, SoundDecoder** decoder);
+int decoder_rate(const SoundDecoder* decoder);       // source frames per second
+int64_t decoder_length(const SoundDecoder* decoder); // frames, as the file's header says
+// Reads up to count stereo frames into frames (2 x count floats); the number
+// read, 0 at the end or on a damaged stretch.
+int64_t decoder_read(SoundDecoder* decoder, float* frames, int64_t count);
+int decoder_seek(SoundDecoder* decoder, int64_t frame);  // SOUND_ERR_INVALID_POSITION on failure
+void decoder_close(SoundDecoder* decoder);
+
+//---- Sound output (sound_output.cpp) --------------------------------------
+// Hands 16-bit stereo frames to the audio device through SDL's callback, or,
+// when no device opens, to a thread that pulls them in real time and drops them.
+struct SoundOutput;
+using OutputPull = void (*)(void* user, int16_t* frames, int count);
+// Opens the device (or the silent output) paused; rate receives its frames per second.
+SoundOutput* output_open(OutputPull pull, void* user, int* rate, bool* on_device);
+void output_start(SoundOutput* output);  // the first pull may follow at once
+void output_close(SoundOutput* output);  // no pull runs after it returns
+
 //---- Path form (os_path.cpp) ----------------------------------------------
 // The framework separates path components with '\\' or '/'; every path it
 // hands to the operating system goes through here first.

@@ -1,0 +1,114 @@
+// sound_bank.cpp: the sound bank: loading into slots, playing, and the
+// per-frame upkeep that fades streams and pauses them at their segment's end.
+#include "media/sound_bank.h"
+
+#include "frame/utils.h"
+
+SoundBank sound_bank;
+
+namespace {
+
+const char* const SOUND_ERROR = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
+
+bool valid_slot(int slot) { return slot >= 0 && slot < SOUND_SLOTS; }
+
+bool has_channel(const SoundChannel& c) { return c.channel.mixer != nullptr; }
+
+// The channel's position in milliseconds, or 0 when it no longer plays.
+int64_t current_position(SoundBank& bank, MixerChannel channel) {
+    bool playing = false;
+    bank.check_sound_result(channel_is_playing(channel, &playing));
+    uint32_t position = 0;
+    if (playing) bank.check_sound_result(channel_get_position(channel, &position));
+    return position;
+}
+
+// Before the program's entry runs. Quick and quiet: the mixer opens the audio
+// device only when something first plays.
+struct SoundBankStart {
+    SoundBankStart() { sound_bank.init_sound_bank(); }
+} sound_bank_start;
+
+}  // namespace
+
+void SoundBank::check_sound_result(int result) {
+    if (result != SOUND_OK) fatal_error(SOUND_ERROR);
+}
+
+void SoundBank::init_sound_bank() {
+    mixer_create(&system);  // not looked at: a missing mixer fails the next call
+    check_sound_result(mixer_init(system, SOUND_SLOTS, MIXER_OUTPUT_AUDIO));
+    volume = 1.0f;
+    for (int slot = 0; slot < SOUND_SLOTS; ++slot) {
+        sounds[slot] = nullptr;
+        channels[slot] = SoundChannel{};
+    }
+}
+
+void SoundBank::load_sound(const std::string& path, int slot) {
+    if (!valid_slot(slot)) return;
+    if (!file_utils.file_exists(path)) fatal_error(path);
+    check_sound_result(mixer_create_sound(system, path.c_str(), SOUND_SAMPLE, &sounds[slot]));
+}
+
+void SoundBank::load_stream_paused(const std::string& path, int slot) {
+    if (!valid_slot(slot)) return;
+    if (!file_utils.file_exists(path)) fatal_error(path);
+    check_sound_result(mixer_create_sound(system, path.c_str(), SOUND_STREAM, &sounds[slot]));
+    SoundChannel& c = channels[slot];
+    check_sound_result(mixer_play_sound(system, sounds[slot], false, &c.channel));
+    if (has_channel(c)) {
+        check_sound_result(channel_set_paused(c.channel, true));
+        check_sound_result(channel_set_volume(c.channel, volume));
+    }
+}
+
+void SoundBank::play_sound(int slot) {
+    if (!valid_slot(slot)) return;
+    mixer_play_sound(system, sounds[slot], false, nullptr);  // not looked at, not followed
+}
+
+void SoundBank::update_sounds() {
+    for (SoundChannel& c : channels) {
+        if (!has_channel(c)) continue;
+        bool playing = false;
+        check_sound_result(channel_is_playing(c.channel, &playing));
+        if (!playing) continue;
+        int64_t position = current_position(*this, c.channel);
+        if (c.end_ms == 0) continue;
+        int64_t left = int64_t(c.end_ms) - position;
+        if (c.fade_ms != 0 && c.fade_ms >= left) {
+            // Falls from 1 to 0 over the fade, whatever the master volume.
+            check_sound_result(channel_set_volume(c.channel, float(double(left) / c.fade_ms)));
+        }
+        if (position >= c.end_ms) {
+            check_sound_result(channel_set_paused(c.channel, true));
+            c.start_ms = c.end_ms = c.fade_ms = 0;
+            check_sound_result(channel_set_volume(c.channel, volume));
+        }
+    }
+}
+
+void SoundBank::fade_out_sound(int slot, int32_t duration_ms) {
+    if (!valid_slot(slot)) return;
+    SoundChannel& c = channels[slot];
+    if (!has_channel(c)) return;
+    bool playing = false;
+    check_sound_result(channel_is_playing(c.channel, &playing));
+    if (!playing) return;
+    c.end_ms = int32_t(current_position(*this, c.channel) + duration_ms);
+    c.fade_ms = duration_ms;
+}
+
+void SoundBank::play_sound_segment(int slot, int32_t start_ms, int32_t end_ms) {
+    if (!valid_slot(slot)) return;
+    SoundChannel& c = channels[slot];
+    if (has_channel(c)) {
+        bool playing = false;
+        check_sound_result(channel_is_playing(c.channel, &playing));
+        if (playing) check_sound_result(channel_set_position(c.channel, uint32_t(start_ms)));
+        check_sound_result(channel_set_paused(c.channel, false));
+    }
+    c.start_ms = start_ms;
+    c.end_ms = end_ms;
+}

@@ -1,0 +1,35 @@
+// sound_bank.h: 500 numbered sound slots over the sound mixer; streams wait
+// paused on their own channel and play between two positions, with a fade.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+const int SOUND_SLOTS = 500;
+
+struct SoundChannel {
+    MixerChannel channel;  // the slot's prepared stream; all 0 when the slot has none
+    int32_t start_ms;      // start of the segment last requested
+    int32_t end_ms;        // position at which the upkeep pauses the channel; 0: no end
+    int32_t fade_ms;       // length of the fade that ends at end_ms; 0: no fade
+};
+
+// Slot numbers outside 0 to SOUND_SLOTS - 1 are refused: the call does nothing.
+struct SoundBank {
+    MixerSystem* system;
+    float volume;  // given to channels when prepared or reset; always 1.0
+    MixerSound* sounds[SOUND_SLOTS];
+    SoundChannel channels[SOUND_SLOTS];
+
+    void init_sound_bank();                 // runs during static initialisation
+    void check_sound_result(int result);    // a non-zero result is a fatal error
+    void load_sound(const std::string& path, int slot);          // decoded whole
+    void load_stream_paused(const std::string& path, int slot);  // paused at its start on its own channel
+    void play_sound(int slot);              // once, on any free channel, not followed
+    void update_sounds();                   // every frame: fades, and pauses at segment ends
+    void fade_out_sound(int slot, int32_t duration_ms);               // then pauses
+    void play_sound_segment(int slot, int32_t start_ms, int32_t end_ms);  // from start_ms, paused at end_ms
+};
+
+extern SoundBank sound_bank;

@@ -101,8 +101,10 @@ def mountains(image, seed, peaks, foot, colours, snow_line):
         right_edge = jagged(apex, right, 14, 3 * k, rng)
         spine = jagged(apex, base, 10, 4 * k, rng)
         snow_depth = snow_line * rng.uniform(0.8, 1.2)
-        snow_edge = [(x * k, (top + snow_depth + rng.uniform(-6, 6) + abs(x - peak_x) * 0.35) * k)
-                     for x in range(int(peak_x - half * 1.3), int(peak_x + half * 1.3) + 4, 4)]
+        # The snow line: gently ragged, with a tongue of snow running down a gully here and there.
+        snow_edge = [(x * k, (top + snow_depth + rng.uniform(-2.5, 2.5) + abs(x - peak_x) * 0.35
+                              + (rng.uniform(6, 14) if rng.random() < 0.18 else 0)) * k)
+                     for x in range(int(peak_x - half * 1.3), int(peak_x + half * 1.3) + 5, 5)]
         snow = Image.new("L", big.size, 0)
         ImageDraw.Draw(snow).polygon([(snow_edge[0][0], 0)] + snow_edge + [(snow_edge[-1][0], 0)], fill=255)
         for face, rock, ice in ((left_edge + spine[::-1], lit, snow_lit), (spine + right_edge[::-1], dark, snow_dark)):
@@ -127,12 +129,16 @@ def haze(image, top, bottom, strength):
 
 def ice_lake(image, top, bottom):
     """A frozen lake: dark ice reflecting the sky, with pale streaks and a few cracks."""
+    reflection = image.crop((0, 2 * top - bottom, WIDTH, top)).transpose(Image.FLIP_TOP_BOTTOM)
+    reflection = reflection.filter(ImageFilter.GaussianBlur(1.0))
     px = image.load()
     for row in range(top, bottom):
         t = (row - top) / (bottom - top)
         colour = mix((44, 84, 136), (24, 52, 100), t)
         for x in range(WIDTH):
             px[x, row] = colour
+    lake = image.crop((0, top, WIDTH, bottom))
+    image.paste(Image.blend(lake, reflection, 0.3), (0, top))
     draw = ImageDraw.Draw(image, "RGBA")
     rng = random.Random(7)
     for _ in range(26):
@@ -156,11 +162,14 @@ def snowfield(image):
     edge = [e - 22 * max(0.0, 1 - x / 260) for x, e in enumerate(edge)]
     grain = noise(image.size, 6, blur=1.2, scale=2).load()
     for x in range(WIDTH):
-        for row in range(int(edge[x]), HEIGHT):
+        first = int(edge[x])
+        for row in range(first, HEIGHT):
             depth = row - edge[x]
             g = (grain[x, row] - 128) / 128
             shadow = max(0.0, 1 - depth / 10) * 0.35 + 0.08 * g
-            px[x, row] = mix((246, 250, 255), (150, 182, 222), max(0.0, min(1.0, shadow)))
+            colour = mix((246, 250, 255), (150, 182, 222), max(0.0, min(1.0, shadow)))
+            # The drift's top pixel is only partly covered: blend it for a smooth crest.
+            px[x, row] = mix(px[x, row], colour, 1 - (edge[x] - first)) if row == first else colour
     return edge
 
 
@@ -176,6 +185,39 @@ def pine(draw, x, base, height, snow=(236, 244, 252)):
         draw.polygon([(x, top), (x - half, bottom), (x + half, bottom)], fill=(18, 52, 54))
         draw.polygon([(x, top), (x - half * 0.8, bottom - 3), (x, bottom - 5), (x + half * 0.5, bottom - 4)],
                      fill=snow)
+
+
+def icicles(image, seed):
+    """A snow ledge along the top edge with icicles hanging from it."""
+    layer = Image.new("RGBA", (WIDTH * 2, HEIGHT * 2), (230, 242, 252, 0))
+    draw = ImageDraw.Draw(layer)
+    rng = random.Random(seed)
+    ledge = ridge(seed, 7, 7, 5)
+    draw.polygon([(0, 0)] + [(x * 2, ledge[x] * 2) for x in range(0, WIDTH, 4)] + [(WIDTH * 2, ledge[-1] * 2),
+                                                                                  (WIDTH * 2, 0)],
+                 fill=(236, 244, 252, 255))
+    x = rng.uniform(0, 6)
+    while x < WIDTH:
+        length = rng.uniform(4, 20) if rng.random() < 0.7 else rng.uniform(2, 6)
+        half = rng.uniform(1.4, 3.0)
+        top = ledge[min(WIDTH - 1, int(x))] - 1
+        draw.polygon([((x - half) * 2, top * 2), ((x + half) * 2, top * 2), (x * 2, (top + length) * 2)],
+                     fill=(196, 224, 246, 235))
+        draw.line([((x - half * 0.4) * 2, top * 2), (x * 2, (top + length * 0.8) * 2)], fill=(255, 255, 255, 200), width=2)
+        x += rng.uniform(4, 11)
+    layer = layer.resize(image.size, Image.BOX)
+    shadow = Image.new("RGBA", image.size, (4, 10, 30, 0))
+    shadow.putalpha(layer.getchannel("A").point(lambda v: v // 3))
+    image.alpha_composite(shadow, (1, 2))
+    image.alpha_composite(layer)
+
+
+def calm(image, area, amount):
+    """Darkens a soft-edged oval over the given box, so that text set there stands out."""
+    mask = Image.new("L", image.size, 0)
+    ImageDraw.Draw(mask).ellipse(area, fill=int(255 * amount))
+    mask = mask.filter(ImageFilter.GaussianBlur(24))
+    image.paste(Image.composite(image.point(lambda v: v * 3 // 5), image, mask))
 
 
 def flakes(image, seed, keep_clear):
@@ -206,6 +248,7 @@ def make_backdrop():
     mountains(image, 4, near, 262, ((44, 62, 100), (26, 38, 68), (112, 134, 174), (74, 94, 134)), 18)
     haze(image, 215, 262, 0.3)
     ice_lake(image, 262, 330)
+    calm(image, (170, 175, 500, 325), 0.5)
     edge = snowfield(image)
     draw = ImageDraw.Draw(image)
     for x, h in ((470, 70), (492, 92), (505, 58), (448, 44)):
@@ -218,5 +261,6 @@ def make_backdrop():
     drift = Image.new("RGBA", image.size, (244, 248, 254, 0))
     ImageDraw.Draw(drift).ellipse([418, 356, 480, 392], fill=(244, 248, 254, 255))
     image.alpha_composite(drift.filter(ImageFilter.GaussianBlur(1.2)))
+    icicles(image, 12)
     flakes(image, 8, keep_clear=[(20, 30, 270, 130), (195, 185, 470, 312), (20, 360, 330, 384)])
     return image.convert("RGB")

@@ -24,13 +24,13 @@ LINE_COLOUR = (246, 250, 246)
 FROST = (214, 232, 242)
 
 
-def to_image(x, y):
+def to_image(x, y, scale=SS):
     """Game position (y up from the bottom) to supersampled picture position (rows down from the top)."""
-    return x * SS, (HEIGHT - y) * SS
+    return x * scale, (HEIGHT - y) * scale
 
 
-def box(x0, y0, x1, y1):
-    (a, b), (c, d) = to_image(x0, y0), to_image(x1, y1)
+def box(x0, y0, x1, y1, scale=SS):
+    (a, b), (c, d) = to_image(x0, y0, scale), to_image(x1, y1, scale)
     return [min(a, c), min(b, d), max(a, c), max(b, d)]
 
 
@@ -69,17 +69,27 @@ def grass():
 
 
 def frost_mask():
-    """Where frost and snow lie: outside the lines, thickest at the picture's border, in drifts."""
+    """Where snow lies: outside the lines, in drifts with a ragged edge that reaches the lines here and there."""
     mask = Image.new("L", (WIDTH, HEIGHT), 255)
     draw = ImageDraw.Draw(mask)
-    inner = [GOAL_LEFT_X - 6, HEIGHT - TOUCH_HIGH_Y - 4, GOAL_RIGHT_X + 6, HEIGHT - TOUCH_LOW_Y + 4]
+    inner = [GOAL_LEFT_X - 4, HEIGHT - TOUCH_HIGH_Y - 3, GOAL_RIGHT_X + 4, HEIGHT - TOUCH_LOW_Y + 3]
     draw.rectangle(inner, fill=0)
-    mask = mask.filter(ImageFilter.GaussianBlur(9))
-    drifts = noise((WIDTH, HEIGHT), 21, blur=6, scale=24).point(lambda v: max(0, min(255, 3 * v - 160)))
-    drifts = drifts.point(lambda v: 170 + v * 85 // 255)
-    grain = noise((WIDTH, HEIGHT), 22, blur=0.7).point(lambda v: 215 + v * 40 // 255)
-    mask = ImageChops.multiply(ImageChops.multiply(mask, drifts), grain)
-    return mask.point(lambda v: min(235, v * 300 // 255))
+    for goal_x, outward in ((GOAL_LEFT_X, -1), (GOAL_RIGHT_X, 1)):   # the ground under the nets is clear
+        draw.rectangle(box(goal_x, CENTRE_Y - GOAL_HALF_WIDTH - 6, goal_x + outward * (NET_DEPTH + 6),
+                           CENTRE_Y + GOAL_HALF_WIDTH + 6, scale=1), fill=0)
+    mask = mask.filter(ImageFilter.GaussianBlur(10))
+    drifts = noise((WIDTH, HEIGHT), 21, blur=2, scale=14).point(lambda v: 128 + (v - 128) // 2)
+    edge = ImageChops.add(mask, drifts, 1.0, -128)
+    return edge.point(lambda v: max(0, min(240, (v - 100) * 255 // 40)))
+
+
+def snow():
+    """Snow with soft blue hollows and glints."""
+    hollows = noise((WIDTH, HEIGHT), 23, blur=3, scale=10).point(lambda v: max(0, min(255, (v - 100) * 3)))
+    image = Image.composite(Image.new("RGB", (WIDTH, HEIGHT), (190, 210, 230)),
+                            Image.new("RGB", (WIDTH, HEIGHT), (236, 244, 251)), hollows.point(lambda v: v * 2 // 5))
+    glints = noise((WIDTH, HEIGHT), 41).point(lambda v: 255 if v > 250 else 0)
+    return Image.composite(Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255)), image, glints)
 
 
 def line_mask():
@@ -162,10 +172,10 @@ def make_pitch():
     crease = crease_mask().point(lambda v: v * 60 // 255)
     image = Image.composite(Image.new("RGB", image.size, FROST), image, crease)
     image = Image.composite(Image.new("RGB", image.size, LINE_COLOUR), image, line_mask())
-    image = Image.composite(Image.new("RGB", image.size, FROST), image, frost_mask())
-    sparkle = noise((WIDTH, HEIGHT), 41).point(lambda v: 255 if v > 251 else 0)
-    sparkle = ImageChops.multiply(sparkle, frost_mask().point(lambda v: min(255, v * 2)))
-    image = Image.composite(Image.new("RGB", image.size, (250, 253, 255)), image, sparkle)
+    drifts = frost_mask()
+    bank_shadow = drifts.filter(ImageFilter.GaussianBlur(4)).point(lambda v: v * 90 // 255)
+    image = Image.composite(image.point(lambda v: v * 2 // 3), image, bank_shadow)
+    image = Image.composite(snow(), image, drifts)
     image = image.convert("RGBA")
     image.alpha_composite(goals_layer())
     image.alpha_composite(score_panel())

@@ -21,12 +21,17 @@ def finish(layer, size):
     inside = [[px[x, y][3] >= 255 * MIN_COVER for x in range(size)] for y in range(size)]
     out = Image.new("RGB", (size, size), (0, 0, 0))
     opx = out.load()
+
+    def solid(x, y):
+        return 0 <= x < size and 0 <= y < size and inside[y][x]
     for y in range(size):
         for x in range(size):
             r, g, b, a = px[x, y]
             if inside[y][x]:
                 t = a / 255.0
-                colour = tuple(int(round(c * t + o * (1 - t))) for c, o in zip((r, g, b), OUTLINE))
+                # Light from the upper left: edges facing it a little brighter, the others darker.
+                bevel = 1.0 + (0.10 if not solid(x - 1, y - 1) else 0) - (0.16 if not solid(x + 1, y + 1) else 0)
+                colour = tuple(min(255, int(round((c * t + o * (1 - t)) * bevel))) for c, o in zip((r, g, b), OUTLINE))
                 opx[x, y] = colour if any(colour) else (1, 1, 1)
             elif any(0 <= x + dx < size and 0 <= y + dy < size and inside[y + dy][x + dx]
                      for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
@@ -77,9 +82,9 @@ class Pen:
 # the feet (front, back) and the hands (lead, trail); keepers crouch with their arms spread.
 POSES = {
     "keeper": {"feet": ((20.5, 9.5), (20.5, 22.5)), "hands": ((23.0, 3.6), (23.0, 28.4))},
-    "stand":  {"feet": ((24.0, 19.8), (8.5, 12.2)), "hands": ((19.5, 4.4), (11.5, 27.6))},
-    "jog":    {"feet": ((25.5, 19.6), (6.8, 12.4)), "hands": ((20.5, 4.6), (10.0, 27.4))},
-    "sprint": {"feet": ((27.2, 19.2), (5.0, 12.8)), "hands": ((22.0, 5.2), (8.5, 26.8))},
+    "stand":  {"feet": ((24.0, 19.8), (8.5, 12.2)), "hands": ((19.8, 5.6), (11.6, 26.4))},
+    "jog":    {"feet": ((25.5, 19.6), (6.8, 12.4)), "hands": ((21.0, 5.8), (10.2, 26.2))},
+    "sprint": {"feet": ((27.2, 19.2), (5.0, 12.8)), "hands": ((22.4, 6.2), (8.8, 25.8))},
 }
 TORSO_X, TORSO_RX, TORSO_RY = 15.5, 4.6, 8.6
 

@@ -3,7 +3,6 @@
 // the calls take it on the caller's thread, the output's pull on its own.
 #include "platform/platform.h"
 
-#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -150,12 +149,14 @@ void mix_channel(Channel& c, float* mix, int count, int out_rate) {
     }
 }
 
+// Clamped and rounded half away from zero (a library rounding call per sample
+// costs more than the mixing of one channel).
 int16_t to_sample(float value) {
     float x = value * 32767.0f;
     if (x != x) return 0;
     if (x >= 32767.0f) return 32767;
     if (x <= -32768.0f) return -32768;
-    return int16_t(std::lrint(x));
+    return int16_t(x >= 0 ? int(x + 0.5f) : -int(0.5f - x));
 }
 
 void pull_for_output(void* mixer, int16_t* frames, int count) {

@@ -1,0 +1,64 @@
+// The sound mixer's cost per second of audio by number of playing channels,
+// and the sound bank's per-frame upkeep over its empty slots.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "examples/tone_file.h"
+#include "media/sound_bank.h"
+
+namespace {
+
+// A 2-second 48 kHz stereo tone, so that every output frame is interpolated.
+const std::string& tone_path() {
+    static const std::string path = [] {
+        std::string p = (std::filesystem::temp_directory_path() / "glaciball-bench-tone.wav").string();
+        write_tone_file(p, Tone{440, 2000, 48000, 2, 0.1f});
+        return p;
+    }();
+    return path;
+}
+
+// range(0): playing channels; range(1): 0 sample, 1 stream.
+void BM_MixOneSecond(benchmark::State& state) {
+    int channels = int(state.range(0));
+    SoundMode mode = state.range(1) ? SOUND_STREAM : SOUND_SAMPLE;
+    MixerSystem* mixer = nullptr;
+    mixer_create(&mixer);
+    mixer_init(mixer, channels, MIXER_OUTPUT_PULLED);
+    MixerSound* sound = nullptr;
+    if (mixer_create_sound(mixer, tone_path().c_str(), mode, &sound) != SOUND_OK) {
+        state.SkipWithError("cannot load the tone");
+        return;
+    }
+    std::vector<MixerChannel> playing(static_cast<size_t>(channels));
+    for (MixerChannel& c : playing) mixer_play_sound(mixer, sound, false, &c);
+    std::vector<int16_t> out(2 * MIXER_PULLED_RATE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (MixerChannel& c : playing) channel_set_position(c, 0);
+        state.ResumeTiming();
+        mixer_pull(mixer, out.data(), MIXER_PULLED_RATE);
+        benchmark::DoNotOptimize(out.data());
+    }
+    mixer_release(mixer);
+    state.SetLabel(mode == SOUND_STREAM ? "stream" : "sample");
+}
+BENCHMARK(BM_MixOneSecond)
+    ->ArgsProduct({{1, 32, 500}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_UpkeepOverEmptySlots(benchmark::State& state) {
+    for (auto _ : state) {
+        sound_bank.update_sounds();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpkeepOverEmptySlots);
+
+}  // namespace
+
+BENCHMARK_MAIN();

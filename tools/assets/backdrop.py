@@ -173,18 +173,21 @@ def snowfield(image):
     return edge
 
 
-def pine(draw, x, base, height, snow=(236, 244, 252)):
-    """A snowy fir: stacked dark triangles with snow on their upper edges."""
-    trunk = (40, 30, 30)
-    draw.rectangle([x - 1, base - 4, x + 1, base], fill=trunk)
-    for i in range(5):
-        t = i / 5
-        top = base - height + height * t * 0.8
-        half = 3 + height * 0.12 * (i + 1)
-        bottom = top + height * 0.32
-        draw.polygon([(x, top), (x - half, bottom), (x + half, bottom)], fill=(18, 52, 54))
-        draw.polygon([(x, top), (x - half * 0.8, bottom - 3), (x, bottom - 5), (x + half * 0.5, bottom - 4)],
-                     fill=snow)
+def pines(image, trees, k=4):
+    """Snowy firs, each (x, base row, height): stacked dark tiers with snow on their upper edges."""
+    layer = Image.new("RGBA", (WIDTH * k, HEIGHT * k), (18, 52, 54, 0))
+    draw = ImageDraw.Draw(layer)
+    for x, base, height in trees:
+        draw.rectangle([(x - 1) * k, (base - 4) * k, (x + 1) * k, base * k], fill=(40, 30, 30, 255))
+        for i in range(5):
+            top = base - height + height * i / 5 * 0.8
+            half = 3 + height * 0.12 * (i + 1)
+            bottom = top + height * 0.32
+            draw.polygon([(x * k, top * k), ((x - half) * k, bottom * k), ((x + half) * k, bottom * k)],
+                         fill=(18, 52, 54, 255))
+            draw.polygon([(x * k, top * k), ((x - half * 0.8) * k, (bottom - 3) * k), (x * k, (bottom - 5) * k),
+                          ((x + half * 0.5) * k, (bottom - 4) * k)], fill=(236, 244, 252, 255))
+    image.alpha_composite(layer.resize(image.size, Image.BOX))
 
 
 def icicles(image, seed):
@@ -250,17 +253,12 @@ def make_backdrop():
     ice_lake(image, 262, 330)
     calm(image, (170, 175, 500, 325), 0.5)
     edge = snowfield(image)
-    draw = ImageDraw.Draw(image)
-    for x, h in ((470, 70), (492, 92), (505, 58), (448, 44)):
-        pine(draw, x, int(edge[x]) + 6, h)
-    for x, h in ((6, 60), (20, 40)):
-        pine(draw, x, int(edge[x]) + 6, h)
     image = image.convert("RGBA")
-    football = ball_picture(34, spin=(0.9, 0.4), samples=4)
-    image.alpha_composite(football, (430, 332))
-    drift = Image.new("RGBA", image.size, (244, 248, 254, 0))
-    ImageDraw.Draw(drift).ellipse([418, 356, 480, 392], fill=(244, 248, 254, 255))
-    image.alpha_composite(drift.filter(ImageFilter.GaussianBlur(1.2)))
+    pines(image, [(x, int(edge[x]) + 6, h) for x, h in ((470, 70), (492, 92), (505, 58), (448, 44), (6, 60), (20, 40))])
+    shadow = Image.new("RGBA", image.size, (120, 150, 200, 0))
+    ImageDraw.Draw(shadow).ellipse([428, 354, 474, 368], fill=(120, 150, 200, 170))
+    image.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(2)))
+    image.alpha_composite(ball_picture(32, spin=(0.9, 0.4), samples=4), (432, 330))
     icicles(image, 12)
     flakes(image, 8, keep_clear=[(20, 30, 270, 130), (195, 185, 470, 312), (20, 360, 330, 384)])
     return image.convert("RGB")

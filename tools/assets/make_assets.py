@@ -7,6 +7,7 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True   # keep the tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from asset_common import check_bmp, write_bmp  # noqa: E402
@@ -14,7 +15,7 @@ from backdrop import make_backdrop  # noqa: E402
 from font import install_font  # noqa: E402
 from pitch import make_pitch  # noqa: E402
 from preview import write_previews  # noqa: E402
-from sprites import ball, players  # noqa: E402
+from sprites import ball, check_tints, players  # noqa: E402
 
 JPEG_QUALITY = 88
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -32,6 +33,7 @@ def main():
     make_backdrop().save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
     for name, picture in players() + [("Ballon.bmp", ball())]:
         path = os.path.join(images, name)
+        check_tints(name, picture)
         write_bmp(path, picture)
         check_bmp(path, *picture.size)
     install_font(images)

@@ -236,6 +236,14 @@ PLAYERS = [
 ]
 
 
+def check_tints(name, picture):
+    """Fails unless enough of a figure stays bright under the game's red (1, 0, 0) and cyan (0, 1, 1) tints."""
+    figure = [p for p in picture.getdata() if any(p)]
+    for label, visible in (("red", lambda p: p[0]), ("cyan", lambda p: max(p[1], p[2]))):
+        lit = sum(1 for p in figure if visible(p) >= 100) / len(figure)
+        assert lit >= 0.35, f"{name}: only {lit:.0%} of the figure shows under the {label} tint"
+
+
 def players():
     """(file name, picture) for the eight player pictures; the right team faces left."""
     return [(name, footballer(kit, pose, hair, skin, name.startswith("PT")))

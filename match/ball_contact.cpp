@@ -1,0 +1,45 @@
+// ball_contact.cpp: ball touches and the match sprites.
+#include "match/ball_contact.h"
+
+#include <GL/gl.h>
+
+#include "frame/input.h"
+#include "media/sprite.h"
+#include "match/user_player.h"
+
+namespace {
+
+const int BALL_SLOT = 14;
+const float SPRITE_SCALE = 0.25f;
+
+// The velocity that sends the ball straight away from the player, at half the offset per frame.
+void send_ball_away(const Player& p) {
+    ball.vx = float((double(ball.x) - p.x) * 0.5);
+    ball.vy = float((double(ball.y) - p.y) * 0.5);
+}
+
+}  // namespace
+
+void touch_ball(Player& player) {
+    if (ball_distance(ball, player.x, player.y) > CONTACT_RADIUS) return;
+    if (player.id != ball_holder) {
+        send_ball_away(player);
+        ball_holder = player.id;
+    } else if (key_counters[KEY_T] > 0 && player.side == 0) {
+        send_ball_away(player);
+    } else {
+        // The ball keeps its velocity, so the frame's ball motion moves it off him again.
+        ball.x = float(player.x);
+        ball.y = float(player.y);
+    }
+}
+
+void draw_player(const Player& player) {
+    glColor3f(1, 1, 1);
+    if (pointer_over(player)) glColor3f(1, 0, 0);
+    if (player.index == selected_player && player.side == 0) glColor3f(0, 1, 1);
+    draw_image(image_table[player.id + 1], float(player.x), float(player.y), SPRITE_SCALE, SPRITE_SCALE, 0);
+    glColor3f(1, 1, 1);
+}
+
+void draw_ball(const Ball& b) { draw_image(image_table[BALL_SLOT], b.x, b.y, SPRITE_SCALE, SPRITE_SCALE, 0); }

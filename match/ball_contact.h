@@ -1,0 +1,13 @@
+// ball_contact.h: what a player does to the ball within reach, and the
+// sprites of the players and the ball.
+#pragma once
+#include "match/match_state.h"
+
+const double CONTACT_RADIUS = 40;  // a player this near the ball touches it
+
+// Strikes the ball away (not the holder), or as holder kicks it (left team, T held) or carries it.
+void touch_ball(Player& player);
+// The player's picture at a quarter size: red under the pointer, cyan for the user's player.
+void draw_player(const Player& player);
+// The ball's picture at a quarter size in the current colour.
+void draw_ball(const Ball& b);

@@ -1,0 +1,65 @@
+// match_frame.cpp: the order of one match frame, and the score.
+#include "match/match_frame.h"
+
+#include <GL/gl.h>
+
+#include "frame/input.h"
+#include "frame/utils.h"
+#include "match/ball_contact.h"
+#include "match/computer_rules.h"
+#include "match/match_state.h"
+#include "match/phases.h"
+#include "match/user_player.h"
+#include "media/font.h"
+#include "media/sprite.h"
+
+namespace {
+
+const int PITCH_SLOT = 13;
+const double GOAL_RADIUS = 80;
+
+void draw_score() {
+    glColor3f(1, 0, 0);
+    draw_text(small_font, 25, 700, text_utils.int_to_text(left_goal_count), 1.0f);
+    glColor3f(0, 1, 0);
+    draw_text(small_font, 75, 700, text_utils.int_to_text(right_goal_count), 1.0f);
+    glColor3f(1, 1, 1);
+}
+
+// The one order of a frame; with drawing off, only what changes the match runs.
+void play_frame(bool drawing) {
+    // Both tests run; the rest of the frame runs in full either way.
+    if (ball_distance(ball, 51, 384) <= GOAL_RADIUS) game_phase = 3;
+    if (ball_distance(ball, 963, 384) <= GOAL_RADIUS) game_phase = 4;
+    if (drawing) draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    // Each player is drawn after his move and before his touch; the ball moves
+    // after all twelve, so every touch sees it where the last frame left it.
+    for (Player& p : right_team) {
+        run_computer_rules(p);
+        if (drawing) draw_player(p);
+        touch_ball(p);
+        update_right_marks(p);
+        update_left_marks(p);
+    }
+    for (Player& p : left_team) {
+        control_left_player(p);
+        if (drawing) draw_player(p);
+        touch_ball(p);
+        update_left_marks(p);
+        update_right_marks(p);
+    }
+    move_ball(ball);
+    if (drawing) draw_ball(ball);
+    // Set after the goal test: a goal in a frame with Space held is not counted.
+    if (key_counters[KEY_SPACE] > 0) game_phase = 0;
+    if (drawing) {
+        draw_score();
+        draw_goal_message();
+    }
+}
+
+}  // namespace
+
+void run_match_frame() { play_frame(true); }
+
+void run_match_logic() { play_frame(false); }

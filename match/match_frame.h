@@ -1,0 +1,8 @@
+// match_frame.h: one frame of the match, in its fixed order.
+#pragma once
+
+// Goal test, pitch, the right team then the left team (each player's rules,
+// sprite, ball touch and marking slots), the ball, Space, the score.
+void run_match_frame();
+// The same frame without any drawing: the rules, touches, ball and Space only.
+void run_match_logic();

@@ -1,0 +1,77 @@
+// movement.cpp: approach, go_to, chase, patrol and the push-back steps.
+#include "match/movement.h"
+
+namespace {
+
+const int32_t LEFT_GOAL_X = 50, RIGHT_GOAL_X = 964, GOAL_Y = 384;
+
+bool within(const Player& p, int32_t cx, int32_t cy, int32_t radius) {
+    int64_t dx = int64_t(p.x) - cx;
+    int64_t dy = int64_t(p.y) - cy;
+    return dx * dx + dy * dy <= int64_t(radius) * radius;
+}
+
+}  // namespace
+
+void approach(int32_t& coordinate, double target, float speed, Order order) {
+    if (order == Order::LOW_FIRST) {
+        if (coordinate < target) advance(coordinate, speed);
+        if (coordinate > target) advance(coordinate, -speed);
+    } else {
+        if (coordinate > target) advance(coordinate, -speed);
+        if (coordinate < target) advance(coordinate, speed);
+    }
+}
+
+void go_to(Player& player, double tx, double ty, float speed, Order x_order, Order y_order) {
+    approach(player.x, tx, speed, x_order);
+    approach(player.y, ty, speed, y_order);
+}
+
+void go_to_player(Player& player, const Player& target, Order x_order, Order y_order) {
+    go_to(player, target.x, target.y, RULE_SPEED, x_order, y_order);
+}
+
+void chase_ball(Player& player, float speed) {
+    go_to(player, ball.x, ball.y, speed, Order::LOW_FIRST, Order::HIGH_FIRST);
+}
+
+void patrol(Player& player, int32_t& phase, int32_t px, int32_t y1, int32_t y2) {
+    if (phase == 1) {
+        go_to(player, px, y1, RULE_SPEED, Order::HIGH_FIRST, Order::HIGH_FIRST);
+        if (player.x == px && player.y == y1) phase = 2;
+    }
+    // Also right after the switch above: the first step back is taken at once.
+    if (phase == 2) {
+        go_to(player, px, y2, RULE_SPEED, Order::HIGH_FIRST, Order::HIGH_FIRST);
+        if (player.x == px && player.y == y2) phase = 1;
+    }
+}
+
+void edge_push(Player& player) {
+    if (player.x > 1023) advance(player.x, -EDGE_PUSH);
+    if (player.x < 1) advance(player.x, EDGE_PUSH);
+    if (player.y < 1) advance(player.y, EDGE_PUSH);
+    if (player.y > 767) advance(player.y, -EDGE_PUSH);
+}
+
+void push_from_goal_mouths(Player& player, int32_t radius, float push) {
+    if (within(player, LEFT_GOAL_X, GOAL_Y, radius)) advance(player.x, push);
+    if (within(player, RIGHT_GOAL_X, GOAL_Y, radius)) advance(player.x, -push);
+}
+
+void goal_mouth_push(Player& player, int32_t radius) {
+    if (player.index == 0) return;
+    push_from_goal_mouths(player, radius, GOAL_MOUTH_PUSH);
+}
+
+void run_rule_step(Player& player, void (*rule)(Player&), int32_t goal_mouth_radius) {
+    bool near = ball_distance(ball, player.x, player.y) <= CHASE_RADIUS;
+    if (near && ball_holder != player.index + 1) {
+        chase_ball(player, RULE_SPEED);
+        return;  // no pushes in a frame of chasing
+    }
+    rule(player);
+    edge_push(player);
+    goal_mouth_push(player, goal_mouth_radius);
+}

@@ -1,0 +1,103 @@
+// phases.cpp: the phase dispatch, the title screen and menu, the goal step and message.
+#include "match/phases.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+
+#include "frame/input.h"
+#include "frame/system_state.h"
+#include "match/match_frame.h"
+#include "match/match_state.h"
+#include "media/font.h"
+#include "media/sprite.h"
+
+int32_t game_phase = 0;
+int32_t left_goal_count = 0;
+int32_t right_goal_count = 0;
+std::string menu_items[3] = {"NOUVELLE PARTIE", "REPRENDRE PARTIE", "QUITTER"};
+std::string title_text = "Glaciball";
+int32_t menu_selection = 0;
+GoalMessage goal_message = {0, 0};
+
+namespace {
+
+const int BACKDROP_SLOT = 20;
+const int MENU_NEW = 0, MENU_RESUME = 1, MENU_QUIT = 2;
+
+}  // namespace
+
+void run_game_phase() {
+    if (game_phase == 0) draw_title_screen();
+    if (game_phase == 1) run_match_frame();
+    if (game_phase == 3) {
+        handle_goal();
+        left_goal_count += 1;
+        game_phase = 1;
+    } else if (game_phase == 4) {
+        handle_goal();
+        right_goal_count += 1;
+        game_phase = 1;
+    }
+    if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
+}
+
+void draw_title_screen() {
+    // White is current: every frame ends with it.
+    draw_image_at_corner(image_table[BACKDROP_SLOT], 0, 0, 2, 2, 0);
+    draw_text(large_font, 50, 600, title_text, 1.0f);
+    draw_text(large_font, 50, 535, "par Quillon", 0.5f);
+    glColor3f(0, 0, 0);
+    draw_text(large_font, 50, 5, "TOUCHES : DEPLACEMENT + SOURIS", 0.35f);
+    glColor3f(1, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        if (i == menu_selection)
+            glColor3f(1, 1, 0);
+        else
+            glColor3f(0, 1, 1);
+        draw_text(small_font, 400, float(350 - 100 * i), menu_items[i], 1.0f);
+    }
+    glColor3f(1, 1, 1);
+    handle_menu_keys();
+}
+
+void handle_menu_keys() {
+    if (key_counters[KEY_UP] == 1 && menu_selection > 0) menu_selection -= 1;
+    if (key_counters[KEY_DOWN] == 1 && menu_selection <= 1) menu_selection += 1;
+    if (key_counters[KEY_ENTER] != 1) return;
+    switch (menu_selection) {
+    case MENU_NEW:
+        start_match();
+        game_phase = 1;
+        break;
+    case MENU_RESUME:
+        // Drawn over the title now; the dispatch runs a second match frame after it.
+        run_match_frame();
+        game_phase = 1;
+        break;
+    case MENU_QUIT:
+        std::exit(0);
+    default:
+        break;
+    }
+}
+
+void handle_goal() {
+    ball.x = 512;
+    ball.y = 384;
+    goal_message.phase = game_phase;
+    goal_message.goal_ms = now_ms;
+}
+
+void draw_goal_message() {
+    if (goal_message.phase != 3 && goal_message.phase != 4) return;
+    float age = now_ms - goal_message.goal_ms;
+    if (age < 0 || age >= GOAL_MESSAGE_MS) return;
+    // Phase 4: the ball reached the right goal mouth, the user's side scored.
+    const char* text = goal_message.phase == 4 ? "BUUUTT!!!" : "Bien essay\xE9...";
+    glColor3f(0, 0, 0);
+    draw_text_centred(large_font, 516, 556, text, 1.0f);  // shadow
+    glColor3f(1, 1, 0);
+    draw_text_centred(large_font, 512, 560, text, 1.0f);
+    glColor3f(1, 1, 1);
+}

@@ -1,0 +1,33 @@
+// phases.h: the screen selector run once a frame, the title screen and its
+// menu, the goal step and the goal message.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// 0 title, 1 match, 3 goal at the left goal mouth, 4 at the right one (2 is unused).
+extern int32_t game_phase;
+extern int32_t left_goal_count;   // goals at the left mouth; never reset
+extern int32_t right_goal_count;  // goals at the right mouth; never reset
+extern std::string menu_items[3]; // "NOUVELLE PARTIE", "REPRENDRE PARTIE", "QUITTER"
+extern std::string title_text;    // "Glaciball"
+extern int32_t menu_selection;    // the highlighted menu item, 0-2; kept across visits
+
+// The last counted goal, for the message drawn over the match after it.
+struct GoalMessage {
+    int32_t phase;    // 3 or 4 after a goal; 0 before any
+    float goal_ms;    // now_ms of the frame the goal was counted in
+};
+extern GoalMessage goal_message;
+const float GOAL_MESSAGE_MS = 1500;  // how long the message stays
+
+// Once a frame: the step of the current phase, each test reading game_phase
+// afresh; Escape ends the program.
+void run_game_phase();
+// The backdrop, title, credit, keys line and menu, then the menu keys.
+void draw_title_screen();
+// Up and Down move the highlight, Enter acts on the highlighted item.
+void handle_menu_keys();
+// Puts the ball back on the centre spot and remembers the goal for its message.
+void handle_goal();
+// "BUUUTT!!!" or "Bien essay\xE9..." over the match for a while after a goal.
+void draw_goal_message();

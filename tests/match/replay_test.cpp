@@ -1,0 +1,153 @@
+// A whole match replayed from kick-off: fixed frame time, scripted keys and
+// clicks through the real input path, the real phase dispatch; the final
+// records are fixed, and drawing changes none of them.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/window.h"
+#include "match/match_frame.h"
+#include "match/phases.h"
+#include "tests/match/screen_fixture.h"
+
+namespace {
+
+enum class Act { PRESS, RELEASE, CLICK };
+
+struct Event {
+    int frame;
+    Act act;
+    int code;  // a key, or for CLICK the left player clicked on (released the next frame)
+};
+
+// The user takes over the left defender 2 and runs him; later he kicks,
+// leaves for the title and resumes. Both sides score on the way.
+const std::vector<Event> SCRIPT = {
+    {4, Act::CLICK, 2},
+    {210, Act::PRESS, KEY_DOWN},     {223, Act::PRESS, KEY_LEFT},
+    {318, Act::RELEASE, KEY_LEFT},   {378, Act::RELEASE, KEY_DOWN},
+    {807, Act::PRESS, KEY_UP},       {947, Act::RELEASE, KEY_UP},
+    {1104, Act::PRESS, KEY_T},       {1246, Act::PRESS, KEY_DOWN},
+    {1303, Act::RELEASE, KEY_T},     {1310, Act::RELEASE, KEY_DOWN},
+    {1400, Act::PRESS, KEY_SPACE},   {1401, Act::RELEASE, KEY_SPACE},
+    {1410, Act::PRESS, KEY_DOWN},    {1411, Act::RELEASE, KEY_DOWN},
+    {1420, Act::PRESS, KEY_ENTER},   {1421, Act::RELEASE, KEY_ENTER},
+};
+const int FRAMES = 1500;
+
+struct Snapshot {
+    Team left, right;
+    Ball b;
+    int32_t holder, selected, phase, left_goals, right_goals;
+
+    static Snapshot take() {
+        Snapshot s;
+        std::memcpy(s.left, left_team, sizeof left_team);
+        std::memcpy(s.right, right_team, sizeof right_team);
+        s.b = ball;
+        s.holder = ball_holder;
+        s.selected = selected_player;
+        s.phase = game_phase;
+        s.left_goals = left_goal_count;
+        s.right_goals = right_goal_count;
+        return s;
+    }
+    void restore() const {
+        std::memcpy(left_team, left, sizeof left_team);
+        std::memcpy(right_team, right, sizeof right_team);
+        ball = b;
+        ball_holder = holder;
+        selected_player = selected;
+        game_phase = phase;
+        left_goal_count = left_goals;
+        right_goal_count = right_goals;
+    }
+    bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+
+std::string describe(const Snapshot& s) {
+    char line[200];
+    std::snprintf(line, sizeof line, "ball {%.9g, %.9g, %.9g, %.9g} holder %d selected %d phase %d goals %d-%d\n",
+                  double(s.b.x), double(s.b.y), double(s.b.vx), double(s.b.vy), s.holder, s.selected, s.phase,
+                  s.left_goals, s.right_goals);
+    std::string out = line;
+    for (int i = 0; i < TEAM_SIZE; ++i) {
+        std::snprintf(line, sizeof line, "{%d, %d}, {%d, %d}\n", s.left[i].x, s.left[i].y, s.right[i].x,
+                      s.right[i].y);
+        out += line;
+    }
+    return out;
+}
+
+struct Replay : ScreenTest {
+    // Plays the script; with check_drawing, each match frame is also run with
+    // and without drawing from the same records, which must agree.
+    int title_frames = 0;
+
+    void play(bool check_drawing) {
+        native_window.surface_height = 768;
+        mouse.raw_x = -1;
+        start_match();
+        ball_holder = 0;
+        selected_player = 5;
+        game_phase = 1;
+        menu_selection = 0;
+        left_goal_count = right_goal_count = 0;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            for (const Event& e : SCRIPT) {
+                if (e.frame == frame && e.act != Act::CLICK) set_key_down(e.code, e.act == Act::PRESS);
+                if (e.frame == frame && e.act == Act::CLICK) {
+                    const Player& target = left_team[e.code];
+                    on_mouse_button(0, 0, target.x + 5, 768 - target.y);  // window y counts down
+                }
+                if (e.frame + 1 == frame && e.act == Act::CLICK) on_mouse_button(0, 1, 0, 0);
+            }
+            system_state.dt = DT;
+            system_state.update_keyboard();
+            mouse.update_mouse();
+            if (check_drawing && game_phase == 1) {
+                Snapshot before = Snapshot::take();
+                run_match_frame();
+                Snapshot drawn = Snapshot::take();
+                before.restore();
+                run_match_logic();
+                ASSERT_TRUE(Snapshot::take() == drawn) << "frame " << frame;
+                before.restore();
+            }
+            run_game_phase();
+            if (game_phase == 0) ++title_frames;
+        }
+    }
+};
+
+TEST_F(Replay, WholeMatchEndsInAFixedState) {
+    play(false);
+    Snapshot end = Snapshot::take();
+    const int32_t left_at[TEAM_SIZE][2] = {{50, 384}, {510, 6}, {137, 245}, {511, 7}, {517, 362}, {753, 384}};
+    const int32_t right_at[TEAM_SIZE][2] = {{964, 384}, {753, 384}, {514, 497},
+                                            {509, 7},   {140, 248}, {509, 6}};
+    SCOPED_TRACE(describe(end));
+    for (int i = 0; i < TEAM_SIZE; ++i) {
+        EXPECT_EQ(end.left[i].x, left_at[i][0]) << "left " << i;
+        EXPECT_EQ(end.left[i].y, left_at[i][1]) << "left " << i;
+        EXPECT_EQ(end.right[i].x, right_at[i][0]) << "right " << i;
+        EXPECT_EQ(end.right[i].y, right_at[i][1]) << "right " << i;
+    }
+    EXPECT_EQ(end.b.x, 511.049103f);
+    EXPECT_EQ(end.b.y, 6.11043739f);
+    EXPECT_EQ(end.b.vx, 0.0f);
+    EXPECT_EQ(end.b.vy, 0.0f);
+    EXPECT_EQ(end.holder, 3);
+    EXPECT_EQ(end.selected, 2);  // picked by the click
+    EXPECT_EQ(end.phase, 1);
+    EXPECT_EQ(end.left_goals, 3);
+    EXPECT_EQ(end.right_goals, 4);
+    EXPECT_EQ(title_frames, 20);  // from the Space frame to the one before Enter
+    // The same script again gives the same records.
+    play(false);
+    EXPECT_TRUE(Snapshot::take() == end);
+}
+
+TEST_F(Replay, DrawingChangesNoRecord) { play(true); }
+
+}  // namespace

@@ -1,0 +1,60 @@
+// screen_fixture.cpp: plain pictures into the game's image slots and the game's font.
+#include "tests/match/screen_fixture.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "media/font.h"
+#include "media/image.h"
+
+namespace {
+
+void fill_slot(int slot, int width, int height, Rgba colour, bool blend) {
+    std::vector<Rgba> texels(size_t(width * height), colour);
+    Image& image = image_table[slot];
+    glGenTextures(1, &image.texture);
+    glBindTexture(GL_TEXTURE_2D, image.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    image.width = width;
+    image.height = height;
+    image.blend = blend ? 1 : 0;
+}
+
+bool near(uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 40; }
+
+}  // namespace
+
+void ScreenTest::SetUp() {
+    MatchTest::SetUp();
+    static bool loaded = false;
+    open_test_window();
+    if (!loaded) {
+        for (int slot = 1; slot <= 12; ++slot) fill_slot(slot, 128, 128, PLAYER_COLOUR, true);
+        fill_slot(13, 1024, 768, PITCH_COLOUR, false);
+        fill_slot(14, 128, 128, BALL_COLOUR, true);
+        fill_slot(20, 512, 384, BACKDROP_COLOUR, false);
+        const std::string font = std::string(GLACIBALL_SOURCE_DIR) + "/Images/KG.ttf";
+        create_font(small_font, font, 40);
+        create_font(large_font, font, 80);
+        loaded = true;
+    }
+    clear_test_window();
+}
+
+int count_pixels(int x0, int y0, int x1, int y1, Rgba colour) {
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<Rgba> pixels(size_t(w * h));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int n = 0;
+    for (const Rgba& p : pixels) {
+        if (near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b)) ++n;
+    }
+    return n;
+}

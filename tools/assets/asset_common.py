@@ -27,9 +27,9 @@ def check_bmp(path, width, height):
     signature, size, _, _, offset = struct.unpack_from("<2sIHHI", data, 0)
     info, w, h, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
     stride = (w * 3 + 3) & ~3
-    assert signature == b"BM" and offset == 54 and info == 40, path
-    assert (w, h, planes, bits, compression) == (width, height, 1, 24, 0), path
-    assert size == len(data) == 54 + stride * h, path
+    if (signature, offset, info, w, h, planes, bits, compression) != (b"BM", 54, 40, width, height, 1, 24, 0) \
+            or not size == len(data) == 54 + stride * h:
+        raise SystemExit(f"{path}: not a {width} x {height} 24-bit bottom-up BMP with its pixels at byte 54")
 
 
 def noise(size, seed, blur=0.0, scale=1):

@@ -206,7 +206,8 @@ def icicles(image, seed):
         top = ledge[min(WIDTH - 1, int(x))] - 1
         draw.polygon([((x - half) * 2, top * 2), ((x + half) * 2, top * 2), (x * 2, (top + length) * 2)],
                      fill=(196, 224, 246, 235))
-        draw.line([((x - half * 0.4) * 2, top * 2), (x * 2, (top + length * 0.8) * 2)], fill=(255, 255, 255, 200), width=2)
+        draw.line([((x - half * 0.4) * 2, top * 2), (x * 2, (top + length * 0.8) * 2)],
+                  fill=(255, 255, 255, 200), width=2)
         x += rng.uniform(4, 11)
     layer = layer.resize(image.size, Image.BOX)
     shadow = Image.new("RGBA", image.size, (4, 10, 30, 0))

@@ -33,8 +33,7 @@ def finish(layer, size):
                 bevel = 1.0 + (0.10 if not solid(x - 1, y - 1) else 0) - (0.16 if not solid(x + 1, y + 1) else 0)
                 colour = tuple(min(255, int(round((c * t + o * (1 - t)) * bevel))) for c, o in zip((r, g, b), OUTLINE))
                 opx[x, y] = colour if any(colour) else (1, 1, 1)
-            elif any(0 <= x + dx < size and 0 <= y + dy < size and inside[y + dy][x + dx]
-                     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            elif any(solid(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
                 opx[x, y] = OUTLINE
     return out.resize((size * ENLARGE, size * ENLARGE), Image.NEAREST)
 
@@ -63,7 +62,6 @@ class Pen:
 
     def polygon(self, points, colour):
         self.draw.polygon([self.at(x, y) for x, y in points], fill=colour + (255,))
-
 
     def striped_ellipse(self, x, y, rx, ry, colour, stripe, width):
         """An ellipse with stripes of the given width running along x, alternating with its colour."""
@@ -241,7 +239,8 @@ def check_tints(name, picture):
     figure = [p for p in picture.getdata() if any(p)]
     for label, visible in (("red", lambda p: p[0]), ("cyan", lambda p: max(p[1], p[2]))):
         lit = sum(1 for p in figure if visible(p) >= 100) / len(figure)
-        assert lit >= 0.35, f"{name}: only {lit:.0%} of the figure shows under the {label} tint"
+        if lit < 0.35:
+            raise SystemExit(f"{name}: only {lit:.0%} of the figure shows under the {label} tint")
 
 
 def players():

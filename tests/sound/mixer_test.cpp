@@ -27,6 +27,7 @@ TEST(MixerDecoding, SampleAndStreamGiveTheSameFrames) {
         int tolerance;  // against the ideal tone, in sample units; -1: not compared (codec delay)
     } cases[] = {
         {"pcm16_mono.wav", TONE_WAV_16, 44100, 1, 3},
+        {"pcm16_quad.wav", TONE_WAV_16, 44100, 4, 3},
         {"float_stereo_48k.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 40},
         {"mono_22k.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 40},
         {"stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 400},

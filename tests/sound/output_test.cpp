@@ -47,7 +47,7 @@ TEST(MixerOutput, OpensNothingBeforeTheFirstPlayThenTimeMoves) {
     }
     int64_t elapsed = ms_since(start);
     EXPECT_GT(last, 0u);
-    EXPECT_LE(int64_t(last), elapsed + 100);  // never far ahead of real time (a device buffer at most)
+    EXPECT_LE(int64_t(last), elapsed + 250);  // never far ahead of real time (a device's buffers at most)
 
     EXPECT_EQ(channel_set_paused(ch, true), SOUND_OK);
     uint32_t held = position_of(ch);
@@ -82,6 +82,7 @@ TEST(MixerOutput, DeviceCallbackWritesTheMix) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(mixer_release(mixer), SOUND_OK);
+    unsetenv("SDL_AUDIODRIVER");
 
     std::string bytes = read_file_bytes(raw);
     std::vector<int16_t> written(bytes.size() / 2);

@@ -19,6 +19,13 @@ fi
 
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-# The suite's GL tests share one Xvfb server; end-to-end tests start their own.
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300
+# The suite's GL tests share one Xvfb server of their own (whatever DISPLAY the
+# caller has); end-to-end tests start one per run. Xvfb writes its display
+# number once it accepts clients.
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r display_number <"$fifo"
+DISPLAY=":$display_number" ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300

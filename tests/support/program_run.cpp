@@ -64,7 +64,17 @@ ProgramRun::ProgramRun() {
     char buffer[32] = {};
     ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
     close(fds[0]);
-    if (n > 0) display = ":" + std::string(buffer, size_t(n)).substr(0, std::strcspn(buffer, "\n"));
+    if (n <= 0) return;
+    std::string name = ":" + std::string(buffer, size_t(n)).substr(0, std::strcspn(buffer, "\n"));
+    // The server has announced itself; make sure it takes clients before use.
+    for (int waited = 0; waited < 5000; waited += 50) {
+        if (Display* d = XOpenDisplay(name.c_str())) {
+            XCloseDisplay(d);
+            display = name;
+            return;
+        }
+        pause_ms(50);
+    }
 }
 
 ProgramRun::~ProgramRun() {

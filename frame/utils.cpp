@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/platform.h"
+
 TextUtils text_utils;
 PathUtils path_utils;
 FileUtils file_utils;
@@ -51,7 +53,7 @@ std::string PathUtils::file_extension(const std::string& path) {
 }
 
 bool FileUtils::file_exists(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "r");
+    FILE* f = std::fopen(os_path(path).c_str(), "r");
     if (f == nullptr) return false;
     // fopen succeeds on a directory here; a directory is not a file.
     bool readable = std::fgetc(f) != EOF || !std::ferror(f);

@@ -10,6 +10,7 @@
 #include "frame/utils.h"
 #include "media/image.h"
 #include "media/texture_upload.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void require_file(const std::string& path) {
 }
 
 FILE* open_or_fail(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = std::fopen(os_path(path).c_str(), "rb");
     if (file == nullptr) fatal_error(path);
     return file;
 }

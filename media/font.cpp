@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media/texture_upload.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void build_glyphs(Font& font) {
 
 void create_font(Font& font, const std::string& path, int size) {
     if (FT_Init_FreeType(&font.library) != 0) throw std::runtime_error("FT_Init_FreeType failed");
-    if (FT_New_Face(font.library, path.c_str(), 0, &font.face) != 0)
+    if (FT_New_Face(font.library, os_path(path).c_str(), 0, &font.face) != 0)
         throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
     FT_Set_Char_Size(font.face, size * 64, size * 64, DPI, DPI);
     font.size = size;

@@ -11,6 +11,7 @@
 #include "frame/window.h"
 #include "media/image.h"
 #include "media/texture_upload.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ SDL_PixelFormat byte_order_format(bool with_alpha) {
 }
 
 bool is_jpeg(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromFile(os_path(path).c_str(), "rb");
     if (file == nullptr) return false;
     bool jpeg = IMG_isJPG(file) != 0;
     SDL_RWclose(file);
@@ -62,7 +63,7 @@ void cmyk_to_rgb(SDL_Surface* surface) {
 // Decodes the file, converts it to bytes red-green-blue(-alpha) whatever the
 // decoder gave (palette, grey, no alpha...) and uploads it to a new texture.
 uint32_t decoded_texture(const std::string& path, bool with_alpha, int32_t& width, int32_t& height) {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
+    SDL_Surface* decoded = IMG_Load(os_path(path).c_str());
     if (decoded == nullptr) fatal_error(path);
     if (decoded->format->BytesPerPixel == 4 && is_jpeg(path)) cmyk_to_rgb(decoded);
     SDL_PixelFormat format = byte_order_format(with_alpha);

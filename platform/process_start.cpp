@@ -10,8 +10,8 @@
 
 #include "platform/platform.h"
 
-#ifndef GLACIBALL_BATCH_RUNNER
-#error "GLACIBALL_BATCH_RUNNER must name the batch runner executable"
+#if !defined(GLACIBALL_BATCH_RUNNER) || !defined(GLACIBALL_INSTALLED_BATCH_RUNNER)
+#error "GLACIBALL_BATCH_RUNNER and GLACIBALL_INSTALLED_BATCH_RUNNER must name the batch runner"
 #endif
 
 namespace {
@@ -123,6 +123,11 @@ std::string find_program(const std::string& name) {
     _exit(127);
 }
 
+// The batch runner of the build tree while it exists, else the installed one.
+const char* batch_runner() {
+    return access(GLACIBALL_BATCH_RUNNER, X_OK) == 0 ? GLACIBALL_BATCH_RUNNER : GLACIBALL_INSTALLED_BATCH_RUNNER;
+}
+
 }  // namespace
 
 std::vector<std::string> split_command_line(const std::string& command_line) {
@@ -152,11 +157,10 @@ bool start_process(const std::string& command_line, const std::string& working_d
     if (pipe2(status_pipe, O_CLOEXEC) != 0) return false;
     bool batch = has_batch_extension(program);
     if (batch) {
-        std::vector<std::string> runner = {GLACIBALL_BATCH_RUNNER, "--ready-fd", std::to_string(status_pipe[1]),
-                                           program};
+        std::vector<std::string> runner = {batch_runner(), "--ready-fd", std::to_string(status_pipe[1]), program};
         runner.insert(runner.end(), args.begin() + 1, args.end());
         args = runner;
-        program = GLACIBALL_BATCH_RUNNER;
+        program = runner[0];
     }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -69,7 +69,7 @@ void replace_file_lines(const std::string& path, const std::vector<std::string>&
 }  // namespace
 
 void ConfigFile::load_lines(const std::string& path, bool parse) {
-    if (!file_utils.file_exists(os_path(path))) fatal_error(path);
+    if (!file_utils.file_exists(path)) fatal_error(path);
     FileReader reader;
     if (!reader.read_whole_file(path)) fatal_error(path);
     lines.clear();

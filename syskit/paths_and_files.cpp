@@ -9,9 +9,6 @@ namespace {
 
 const char SEPARATORS[] = "/\\";
 
-// file_exists on the path as the operating system spells it.
-bool exists(const std::string& path) { return file_utils.file_exists(os_path(path)); }
-
 }  // namespace
 
 std::string PathUtils::file_name(const std::string& path) {
@@ -87,7 +84,7 @@ void FileUtils::list_files_with_extension(const std::string& directory, std::vec
 
 bool FileUtils::copy_file(const std::string& source, const std::string& destination) {
     FileReader reader;
-    if (!exists(source) || !reader.read_whole_file(source)) return false;
+    if (!file_utils.file_exists(source) || !reader.read_whole_file(source)) return false;
     FileWriter writer;
     if (!writer.open_for_writing(destination)) return false;
     bool written = writer.write_text(reader.data, false);
@@ -95,12 +92,12 @@ bool FileUtils::copy_file(const std::string& source, const std::string& destinat
 }
 
 void FileUtils::rename_file(const std::string& old_path, const std::string& new_path) {
-    if (!exists(old_path)) fatal_error("Error renaming " + old_path);
+    if (!file_utils.file_exists(old_path)) fatal_error("Error renaming " + old_path);
     std::rename(os_path(old_path).c_str(), os_path(new_path).c_str());
 }
 
 void FileUtils::delete_file(const std::string& path) {
-    if (!exists(path)) fatal_error("Error deleting " + path);
+    if (!file_utils.file_exists(path)) fatal_error("Error deleting " + path);
     std::remove(os_path(path).c_str());
 }
 

@@ -39,7 +39,7 @@ void move_past_equals(TextReader& r) {
 }  // namespace
 
 bool TextReader::open_text(const std::string& path) {
-    if (!file_utils.file_exists(os_path(path))) fatal_error(path);
+    if (!file_utils.file_exists(path)) fatal_error(path);
     length = file_utils.file_size(path);
     file = std::fopen(os_path(path).c_str(), "rb");
     if (file == nullptr) fatal_error(path);

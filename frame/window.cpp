@@ -3,6 +3,9 @@
 
 #include <GL/freeglut.h>
 
+#include <chrono>
+#include <thread>
+
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
@@ -10,6 +13,14 @@
 WindowSize window_size;
 NativeWindow native_window;
 FrameHooks frame_hooks;
+
+namespace {
+
+// Game steps are truncated to whole pixels, so much shorter frames (hundreds a
+// second without a synchronised swap) would leave slow movements at zero.
+const double MIN_FRAME_MS = 16;
+
+}  // namespace
 
 void WindowSize::open_window(int w, int h, const std::string& title) {
     int argc = 1;
@@ -53,5 +64,8 @@ void on_display() {
     glLoadIdentity();
     if (frame_hooks.draw) frame_hooks.draw();
     glutSwapBuffers();
+    double spent = system_state.elapsed_ms() - double(now_ms);
+    if (spent < MIN_FRAME_MS)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(MIN_FRAME_MS - spent));
     glutPostRedisplay();
 }

@@ -59,6 +59,15 @@ TEST(Window, FrameRunsTheHooksInOrder) {
     EXPECT_EQ(modelview_x, 0.0f);     // from the identity
 }
 
+TEST(Window, FramesLastAtLeastSixteenMilliseconds) {
+    open_test_window();
+    frame_hooks = {nullptr, nullptr};
+    on_display();  // nothing drawn: it would take well under a millisecond
+    on_display();
+    EXPECT_GE(system_state.dt, 0.016f);
+    EXPECT_LT(system_state.dt, 0.1f);
+}
+
 TEST(Window, ReshapeKeepsTheLogicalCoordinates) {
     open_test_window();
     on_reshape(512, 384);  // half the size: the same picture, shrunk

@@ -1,0 +1,93 @@
+// The cost of one match frame, with and without drawing, and the frame rate
+// of the real match screen. The drawn cases need a display (run under xvfb-run).
+#include <GL/freeglut.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "frame/input.h"
+#include "frame/system_state.h"
+#include "frame/window.h"
+#include "game/start_up.h"
+#include "match/match_frame.h"
+#include "match/match_state.h"
+#include "match/phases.h"
+
+namespace {
+
+const int FRAMES_PER_MATCH = 1500;  // a new kick-off now and then keeps the play varied
+
+void new_match() {
+    start_match();
+    game_phase = 1;
+    system_state.dt = 0.02f;
+}
+
+// Goals are put back on the centre spot as the phase dispatch would.
+void after_frame(int& frames) {
+    if (game_phase == 3 || game_phase == 4) handle_goal();
+    game_phase = 1;
+    if (++frames == FRAMES_PER_MATCH) {
+        new_match();
+        frames = 0;
+    }
+}
+
+// The game's window with its pictures and fonts, opened once.
+bool open_game_window() {
+    static bool open = false;
+    if (!open) {
+        if (chdir(GLACIBALL_SOURCE_DIR) != 0) return false;
+        window_size.open_window(1024, 768, "Programme vierge");
+        on_reshape(1024, 768);
+        load_game_assets();
+        open = true;
+    }
+    return true;
+}
+
+void BM_MatchFrameLogic(benchmark::State& state) {
+    new_match();
+    int frames = 0;
+    for (auto _ : state) {
+        run_match_logic();
+        after_frame(frames);
+        benchmark::DoNotOptimize(ball);
+    }
+}
+BENCHMARK(BM_MatchFrameLogic);
+
+void BM_MatchFrameDrawn(benchmark::State& state) {
+    if (!open_game_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    new_match();
+    int frames = 0;
+    for (auto _ : state) {
+        run_match_frame();
+        glFinish();  // the drawing itself, not only its submission
+        after_frame(frames);
+    }
+}
+BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Whole frames of the program (clock, input, clear, match, buffer swap) as
+// its display callback runs them; the rate counter is the frames per second.
+void BM_MatchScreenFrames(benchmark::State& state) {
+    if (!open_game_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    frame_hooks.draw = run_game_phase;
+    new_match();
+    for (auto _ : state) {
+        on_display();
+    }
+    frame_hooks.draw = nullptr;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MatchScreenFrames)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

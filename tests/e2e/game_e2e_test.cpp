@@ -1,0 +1,230 @@
+// The game played through its real window: the title menu, a match run with
+// the arrow keys and the mouse, back to the title, and both ways out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+const char* TITLE = "Programme vierge";
+
+// Colours of the game's pictures as the screen shows them.
+enum class Hue { NONE, MENU_YELLOW, CYAN, JERSEY_YELLOW, PURPLE, PINK, LIGHT_BLUE };
+
+Hue hue_of(uint8_t r, uint8_t g, uint8_t b) {
+    if (r > 200 && g > 200 && b < 80) return Hue::MENU_YELLOW;
+    if (r < 80 && g > 110 && b > 170) return Hue::CYAN;  // menu items; the user's player
+    if (r > 190 && g > 140 && g < 230 && b < 70) return Hue::JERSEY_YELLOW;  // right outfield players
+    if (r > 90 && r < 210 && g < 140 && b > 170) return Hue::PURPLE;         // right keeper
+    if (r > 200 && g > 60 && g < 170 && b > 130 && b < 230) return Hue::PINK;  // left keeper
+    if (r > 60 && r < 190 && g > 130 && g < 230 && b > 200) return Hue::LIGHT_BLUE;  // left outfield
+    return Hue::NONE;
+}
+
+int count_hue(const Screenshot& shot, Hue hue, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            uint8_t r, g, b;
+            shot.pixel(x, y, r, g, b);
+            if (hue_of(r, g, b) == hue) ++n;
+        }
+    }
+    return n;
+}
+
+struct Blob {
+    Hue hue;
+    int area;
+    int x, y;  // centre, drawing coordinates
+};
+
+// Connected areas of one player hue, at least 15 pixels, outside the score box.
+std::vector<Blob> find_blobs(const Screenshot& shot) {
+    const int w = shot.width, h = shot.height;
+    std::vector<Hue> hues(size_t(w * h), Hue::NONE);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x < 150 && y > h - 90) continue;
+            uint8_t r, g, b;
+            shot.pixel(x, y, r, g, b);
+            Hue hue = hue_of(r, g, b);
+            if (hue != Hue::MENU_YELLOW) hues[size_t(y * w + x)] = hue;
+        }
+    }
+    std::vector<Blob> blobs;
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+        Hue hue = hues[size_t(start)];
+        if (hue == Hue::NONE) continue;
+        long sx = 0, sy = 0;
+        int area = 0;
+        stack.push_back(start);
+        hues[size_t(start)] = Hue::NONE;
+        while (!stack.empty()) {
+            int p = stack.back();
+            stack.pop_back();
+            int px = p % w, py = p / w;
+            ++area;
+            sx += px;
+            sy += py;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int qx = px + dx, qy = py + dy;
+                    if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+                    int q = qy * w + qx;
+                    if (hues[size_t(q)] != hue) continue;
+                    hues[size_t(q)] = Hue::NONE;
+                    stack.push_back(q);
+                }
+            }
+        }
+        if (area >= 15) blobs.push_back({hue, area, int(sx / area), int(sy / area)});
+    }
+    return blobs;
+}
+
+bool right_team(Hue hue) { return hue == Hue::JERSEY_YELLOW || hue == Hue::PURPLE; }
+
+// Players seen per team: the parts of one sprite lie within 16 pixels of each other.
+void count_players(const Screenshot& shot, int& left, int& right) {
+    struct Seen {
+        bool right;
+        int x, y;
+    };
+    std::vector<Seen> seen;
+    for (const Blob& b : find_blobs(shot)) {
+        bool same = false;
+        for (const Seen& s : seen) {
+            if (s.right == right_team(b.hue) && std::abs(s.x - b.x) <= 16 && std::abs(s.y - b.y) <= 16) same = true;
+        }
+        if (!same) seen.push_back({right_team(b.hue), b.x, b.y});
+    }
+    left = right = 0;
+    for (const Seen& s : seen) (s.right ? right : left) += 1;
+}
+
+// The one blob of the user's player; false when there is not exactly one.
+bool find_user_player(const Screenshot& shot, Blob& found) {
+    int n = 0;
+    for (const Blob& b : find_blobs(shot)) {
+        if (b.hue == Hue::CYAN && b.area >= 40) {
+            found = b;
+            ++n;
+        }
+    }
+    return n == 1;
+}
+
+struct Game : ::testing::Test {
+    ProgramRun run;
+    void SetUp() override {
+        ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+        ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+        ASSERT_TRUE(run.find_window(TITLE));
+        pause_ms(500);
+    }
+    // Menu items stand at y = 350, 250 and 150, from x = 400.
+    int menu_item_pixels(const Screenshot& shot, int item, Hue hue) {
+        int y = 350 - 100 * item;
+        return count_hue(shot, hue, 400, y - 5, 1000, y + 50);
+    }
+};
+
+TEST_F(Game, TitleMenuThenQuit) {
+    Screenshot shot = run.screenshot();
+    ASSERT_EQ(shot.width, 1024);
+    EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000) << "NOUVELLE PARTIE highlighted";
+    EXPECT_EQ(menu_item_pixels(shot, 0, Hue::CYAN), 0);
+    EXPECT_GT(menu_item_pixels(shot, 1, Hue::CYAN), 1000);
+    EXPECT_GT(menu_item_pixels(shot, 2, Hue::CYAN), 500);
+    run.key("Down");
+    pause_ms(200);
+    shot = run.screenshot();
+    EXPECT_GT(menu_item_pixels(shot, 1, Hue::MENU_YELLOW), 1000) << "REPRENDRE PARTIE highlighted";
+    run.key("Down");
+    pause_ms(200);
+    run.key("Return");
+    EXPECT_EQ(run.wait_exit(5000), 0) << "QUITTER ends normally";
+}
+
+TEST_F(Game, PlayAMatch) {
+    run.key("Return");
+    pause_ms(100);
+    Screenshot shot = run.screenshot();
+    // The pitch: green over most of the window, no menu left.
+    int green = 0;
+    for (int y = 0; y < 768; y += 8) {
+        for (int x = 0; x < 1024; x += 8) {
+            uint8_t r, g, b;
+            shot.pixel(x, y, r, g, b);
+            if (g > r + 30 && g > b + 30) ++green;
+        }
+    }
+    EXPECT_GT(green, 128 * 96 * 3 / 4);
+    EXPECT_LT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 100);
+    // Twelve players; two may hide each other for a moment, so look several times.
+    int most_left = 0, most_right = 0;
+    for (int i = 0; i < 10 && (most_left < 6 || most_right < 6); ++i) {
+        if (i > 0) {
+            pause_ms(100);
+            shot = run.screenshot();
+        }
+        int left = 0, right = 0;
+        count_players(shot, left, right);
+        EXPECT_LE(left, 6);
+        EXPECT_LE(right, 6);
+        most_left = std::max(most_left, left);
+        most_right = std::max(most_right, right);
+    }
+    EXPECT_EQ(most_left, 6);
+    EXPECT_EQ(most_right, 6);
+
+    // Holding Right runs the user's player to the right.
+    Blob before{}, after{};
+    ASSERT_TRUE(find_user_player(run.screenshot(), before));
+    run.key_down("Right");
+    pause_ms(500);
+    run.key_up("Right");
+    pause_ms(50);
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_GT(after.x - before.x, 50);
+    EXPECT_LE(std::abs(after.y - before.y), 6);
+
+    // A click on the left keeper makes him the user's player: he turns cyan,
+    // and as the user's player he is pushed out of the circle around his goal.
+    const Blob* keeper = nullptr;
+    std::vector<Blob> blobs = find_blobs(run.screenshot());
+    for (const Blob& b : blobs) {
+        if (b.hue == Hue::PINK) keeper = &b;
+    }
+    ASSERT_NE(keeper, nullptr);
+    // Held for a few frames: a press and release between two frames is not seen.
+    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper->x) + " " +
+                std::to_string(768 - keeper->y) + " mousedown 1");
+    pause_ms(100);
+    run.xdotool("mouseup 1");
+    pause_ms(300);
+    shot = run.screenshot();
+    Blob picked{};
+    ASSERT_TRUE(find_user_player(shot, picked));
+    EXPECT_EQ(count_hue(shot, Hue::PINK, 0, 0, 1024, 768), 0);
+    EXPECT_GT(picked.x, keeper->x + 40);
+    EXPECT_LT(picked.x, keeper->x + 130);
+    EXPECT_LE(std::abs(picked.y - keeper->y), 20);
+
+    // Space goes back to the title, Escape ends the program normally.
+    run.key("space");
+    pause_ms(200);
+    shot = run.screenshot();
+    EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+}  // namespace

@@ -118,6 +118,20 @@ TEST_F(Screens, ResumeRunsTheMatchTwiceInItsFrame) {
     EXPECT_FLOAT_EQ(ball.x, 512 + 9 + 8.1f);
 }
 
+TEST_F(Screens, ResumeBeforeAnyMatchRunsFromZeroRecords) {
+    for (Player& p : left_team) p = Player{};
+    for (Player& p : right_team) p = Player{};
+    ball = Ball{};
+    game_phase = 0;
+    menu_selection = 1;
+    key_counters[KEY_ENTER] = 1;
+    run_game_phase();
+    EXPECT_EQ(game_phase, 1);
+    EXPECT_EQ(ball.x, 0);  // everyone stands on the ball at (0, 0) and carries it
+    EXPECT_EQ(left_team[3].x, 0);
+    EXPECT_EQ(right_team[5].y, 0);
+}
+
 TEST_F(Screens, GoalInTheFrameIsCountedAtOnce) {
     left_goal_count = right_goal_count = 0;
     ball = Ball{131, 384, 0, 0};  // exactly 80 from (51, 384)

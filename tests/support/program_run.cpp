@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,11 +62,14 @@ ProgramRun::ProgramRun() {
         _exit(127);
     }
     close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    // Xvfb writes the number and the newline apart; closing the pipe before
+    // the newline arrives would make its second write fail and end it.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (n <= 0) return;
-    std::string name = ":" + std::string(buffer, size_t(n)).substr(0, std::strcspn(buffer, "\n"));
+    if (number.empty()) return;
+    std::string name = ":" + number;
     // The server has announced itself; make sure it takes clients before use.
     for (int waited = 0; waited < 5000; waited += 50) {
         if (Display* d = XOpenDisplay(name.c_str())) {
@@ -75,6 +79,7 @@ ProgramRun::ProgramRun() {
         }
         pause_ms(50);
     }
+    std::fprintf(stderr, "Xvfb announced %s but takes no clients\n", name.c_str());
 }
 
 ProgramRun::~ProgramRun() {

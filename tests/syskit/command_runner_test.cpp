@@ -146,6 +146,24 @@ TEST(RunProcess, AdjustsTheDirectoryAndRunsWithoutShell) {
     EXPECT_EQ(dir.read("data/out/args.txt"), "x y|z|\n");
 }
 
+TEST(RunProcess, NoDescriptorOfOursReachesTheProgram) {
+    TempDir dir;
+    InDirectory in(dir.path);
+    int ours = open(dir.file("ours-marker").c_str(), O_WRONLY | O_CREAT, 0644);  // inheritable
+    ASSERT_GE(ours, 3);
+    std::string here;
+    file_utils.run_process(here, "sh -c \"ls -l /proc/$$/fd > direct.txt; echo end >> direct.txt\"");
+    run_command("", "ls -l /proc/$$/fd > batch.txt; echo end >> batch.txt", false);
+    ASSERT_TRUE(wait_for_line(dir.file("direct.txt")));
+    ASSERT_TRUE(wait_for_line(dir.file("batch.txt")));
+    close(ours);
+    for (const char* listing : {"direct.txt", "batch.txt"}) {
+        std::string fds = dir.read(listing);
+        EXPECT_NE(fds.find(listing), std::string::npos) << fds;  // the listing is real
+        EXPECT_EQ(fds.find("ours-marker"), std::string::npos) << listing << ":\n" << fds;
+    }
+}
+
 TEST(RunProcess, ProgramThatCannotStartIsFatal) {
     TempDir dir;
     dir.write("notes.txt", "not a program");

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <map>
 #include <stdexcept>
 
 #include "media/font.h"
@@ -26,14 +27,14 @@ struct Reference {
     }
 };
 
-Reference reference_glyph(unsigned code) {
+Reference reference_glyph(unsigned code, int size = SIZE) {
     static FT_Library library = nullptr;
     static FT_Face face = nullptr;
     if (face == nullptr) {
         FT_Init_FreeType(&library);
         FT_New_Face(library, TEST_FONT_PATH, 0, &face);
-        FT_Set_Char_Size(face, SIZE * 64, SIZE * 64, 96, 96);
     }
+    FT_Set_Char_Size(face, size * 64, size * 64, 96, 96);
     FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_RENDER);
     const FT_Bitmap& b = face->glyph->bitmap;
     Reference r;
@@ -47,9 +48,11 @@ Reference reference_glyph(unsigned code) {
     return r;
 }
 
-const Font& test_font() {
-    static Font font{};
-    if (font.face == nullptr) create_font(font, TEST_FONT_PATH, SIZE);
+const Font& test_font(int size = SIZE) {
+    // Never destroyed, so that the fonts' FreeType handles stay reachable.
+    static std::map<int, Font>& fonts = *new std::map<int, Font>;
+    Font& font = fonts[size];
+    if (font.face == nullptr) create_font(font, TEST_FONT_PATH, size);
     return font;
 }
 
@@ -103,11 +106,11 @@ void expect_glyph_at(const Region& r, const Reference& g, int pen_x, int baselin
     EXPECT_EQ(mismatches, 0) << name;
 }
 
-TEST(Font, GlyphTexturesHoldTheBitmapInAPowerOfTwo) {
-    open_test_window();
-    const Font& font = test_font();
-    for (unsigned code : {unsigned('A'), unsigned('g'), unsigned('i'), unsigned('.'), unsigned('W'), 233u, 254u}) {
-        Reference g = reference_glyph(code);
+// Each glyph's texture against FreeType's bitmap: the smallest power-of-two
+// size, the bitmap in the top-left corner, (0, 0) elsewhere, linear filters.
+void expect_glyph_textures(const Font& font, int size, const std::vector<unsigned>& codes) {
+    for (unsigned code : codes) {
+        Reference g = reference_glyph(code, size);
         uint32_t texture = font.textures[code];
         int tw = texture_level_value(texture, GL_TEXTURE_WIDTH);
         int th = texture_level_value(texture, GL_TEXTURE_HEIGHT);
@@ -117,6 +120,11 @@ TEST(Font, GlyphTexturesHoldTheBitmapInAPowerOfTwo) {
         EXPECT_GE(th, g.rows) << code;
         EXPECT_LT(th / 2, std::max(g.rows, 1)) << code;
         EXPECT_EQ(th & (th - 1), 0) << code;
+        GLint mag = 0, min = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+        EXPECT_EQ(mag, GL_LINEAR) << code;
+        EXPECT_EQ(min, GL_LINEAR) << code;
         std::vector<uint8_t> texels = texture_bytes(texture, GL_LUMINANCE_ALPHA, 2);
         int wrong = 0;
         for (int j = 0; j < th; ++j)
@@ -125,12 +133,32 @@ TEST(Font, GlyphTexturesHoldTheBitmapInAPowerOfTwo) {
                 const uint8_t* t = &texels[size_t(j * tw + i) * 2];
                 if (t[0] != v || t[1] != v) ++wrong;
             }
-        EXPECT_EQ(wrong, 0) << code;
+        EXPECT_EQ(wrong, 0) << code << " at size " << size;
     }
+}
+
+TEST(Font, GlyphTexturesHoldTheBitmapInAPowerOfTwo) {
+    open_test_window();
+    const Font& font = test_font();
+    expect_glyph_textures(font, SIZE,
+                          {unsigned('A'), unsigned('g'), unsigned('i'), unsigned('.'), unsigned('W'), 233u, 254u});
     // A space has an empty bitmap: a 1 x 1 texture holding (0, 0).
     EXPECT_EQ(texture_level_value(font.textures[' '], GL_TEXTURE_WIDTH), 1);
     EXPECT_EQ(texture_level_value(font.textures[' '], GL_TEXTURE_HEIGHT), 1);
     EXPECT_EQ(texture_bytes(font.textures[' '], GL_LUMINANCE_ALPHA, 2), std::vector<uint8_t>(2, 0));
+
+    // At a small size some glyphs are one pixel wide and several rows high:
+    // texture rows of 2 bytes, which an upload expecting rows padded to 4 would shear.
+    const int small = 8;
+    std::vector<unsigned> every_code;
+    int narrow = 0;
+    for (unsigned code = 11; code <= 254; ++code) {
+        every_code.push_back(code);
+        Reference g = reference_glyph(code, small);
+        if (g.width == 1 && g.rows > 1) ++narrow;
+    }
+    ASSERT_GT(narrow, 0);
+    expect_glyph_textures(test_font(small), small, every_code);
 }
 
 TEST(Font, AdvancesInWholePixels) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/window.h"
 #include "media/image.h"
 #include "tests/media/picture_files.h"
 #include "tests/support/temp_dir.h"
@@ -90,6 +91,22 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
                 << e.name;
             EXPECT_EQ(dir.read("ERROR.txt"), name) << e.name;
         }
+    }
+}
+
+TEST(PictureFatal, SlotOutsideTheTableEndsNamingTheFile) {
+    TempDir dir;
+    dir.write("p.bmp", bmp_file(1, 1, {{1, 2, 3}}));
+    for (int slot : {-1, IMAGE_SLOTS}) {
+        std::remove(dir.file("ERROR.txt").c_str());
+        EXPECT_EXIT(
+            {
+                if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                window_size.load_image_slot("p.bmp", slot, true);
+            },
+            ::testing::ExitedWithCode(1), "")
+            << slot;
+        EXPECT_EQ(dir.read("ERROR.txt"), "p.bmp: no picture slot " + std::to_string(slot));
     }
 }
 

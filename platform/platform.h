@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,21 @@ struct DirectorySearch {
 bool find_first(const std::string& pattern, DirectorySearch& search, DirectoryEntry& entry);  // false: none
 bool find_next(DirectorySearch& search, DirectoryEntry& entry);                                // false: no more
 void find_close(DirectorySearch& search);
+
+//---- File replacement (file_replacement.cpp) -----------------------------
+// A file rewritten in one step: the new content goes into a new file beside
+// it, which then takes its place, so that a failed write leaves it whole.
+struct FileReplacement {
+    std::string target;     // the file rewritten (a link at the path followed)
+    std::string temporary;  // the new file beside it
+};
+// Makes the new file (never over an existing name) with the target's owner
+// where allowed and its permissions; the stream to write it, nullptr when the
+// target cannot be written or no new file can be made.
+FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
+// After the stream is closed: the new file in the target's place when written
+// is true and that succeeds (true), else the new file removed (false).
+bool finish_replacement(const FileReplacement& replacement, bool written);
 
 //---- Process start (process_start.cpp) ------------------------------------
 // Arguments of a command line by the Windows rules: the program name up to

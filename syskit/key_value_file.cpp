@@ -49,21 +49,13 @@ bool key_and_value(const std::string& line, std::string& key, std::string& value
 // Writes lines into a new file beside path and renames it over path, so that
 // a failed write leaves the old file whole.
 void replace_file_lines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string target = os_path(path);
-    if (FILE* check = std::fopen(target.c_str(), "r+b"))
-        std::fclose(check);
-    else
-        return;  // a file that cannot be written stays as it was
+    FileReplacement replacement;
     FileWriter writer;
-    std::string temporary;
-    for (int n = 0; n < 100 && writer.file == nullptr; ++n) {
-        temporary = target + ".new" + text_utils.int_to_text(n);
-        writer.file = std::fopen(temporary.c_str(), "wbx");  // never an existing file
-    }
-    if (writer.file == nullptr) return;
+    writer.file = begin_replacement(path, replacement);
+    if (writer.file == nullptr) return;  // a file that cannot be written stays as it was
     bool written = writer.write_lines(lines);
     written = writer.close() == 0 && written;
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) std::remove(temporary.c_str());
+    finish_replacement(replacement, written);
 }
 
 }  // namespace

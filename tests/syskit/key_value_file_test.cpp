@@ -151,6 +151,31 @@ TEST(SetConfigValue, FailedRewriteKeepsTheOldFile) {
     EXPECT_EQ(left, (std::vector<std::string>{"big.ini", "readonly.ini"}));  // no temporary file left
 }
 
+TEST(SetConfigValue, KeepsPermissionsOwnerAndLinks) {
+    TempDir dir;
+    dir.write("private.ini", SETTINGS);
+    chmod(dir.file("private.ini").c_str(), 0640);
+    bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(dir.file("private.ini").c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(symlink("private.ini", dir.file("link.ini").c_str()), 0);
+
+    set_config_value(dir.file("link.ini"), "width", "1024");
+    EXPECT_EQ(dir.read("private.ini"), "width = 1024\r\nheight=600\r\n");  // the file the link leads to
+    struct stat info;
+    ASSERT_EQ(lstat(dir.file("link.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(dir.file("private.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 65534u);
+    }
+    std::vector<std::string> left;
+    file_utils.list_directory(dir.path + "/*", left, false, false);
+    EXPECT_EQ(left, (std::vector<std::string>{"link.ini", "private.ini"}));
+}
+
 TEST(ConfigFile, MissingFileIsFatal) {
     TempDir dir;
     expect_fatal(dir, [] { get_config_int("conf\\absent.ini", "k"); }, "conf\\absent.ini");

@@ -80,6 +80,7 @@ struct MixerChannel {
 };
 
 const int MIXER_PULLED_RATE = 44100;  // output frames per second of a pulled or silent mixer
+const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer sound is refused as unreadable
 
 int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
 // Gives the mixer its channels and its output; opens no device yet, so it

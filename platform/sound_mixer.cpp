@@ -25,7 +25,8 @@ const int64_t WINDOW_FRAMES = 4096;     // a stream channel's decoded stretch
 const int64_t SAMPLE_READ_FRAMES = 65536;
 const int FRACTION_BITS = 32;           // positions: source frames in 32.32 fixed point
 const int64_t FRACTION_MASK = (int64_t(1) << FRACTION_BITS) - 1;
-const int64_t LONGEST_SOUND = INT32_MAX;  // frames; keeps positions in range
+// Frames; positions, a resampling step past the end included, stay in range.
+const int64_t LONGEST_SOUND = MIXER_LONGEST_SOUND;
 
 struct Channel {
     uint32_t serial;  // raised by each play; handles of earlier plays are stale
@@ -81,10 +82,10 @@ int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
     try {
         for (;;) {
             size_t done = frames.size();
-            if (int64_t(done / 2) > LONGEST_SOUND) return SOUND_ERR_UNREADABLE_FILE;
             frames.resize(done + size_t(2 * SAMPLE_READ_FRAMES));
             int64_t n = decoder_read(decoder, frames.data() + done, SAMPLE_READ_FRAMES);
             frames.resize(done + size_t(2 * n));
+            if (int64_t(frames.size() / 2) > LONGEST_SOUND) return SOUND_ERR_UNREADABLE_FILE;
             if (n < SAMPLE_READ_FRAMES) break;
         }
         frames.shrink_to_fit();

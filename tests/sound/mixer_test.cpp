@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/sound/sound_fixture.h"
 
@@ -231,6 +232,38 @@ TEST(MixerErrors, UndecodableFilesAreResultCodes) {
         MixerChannel ch = m.play(m.sound(dir.file("cut.wav"), mode));
         m.pull_ms(1000);
         EXPECT_FALSE(is_playing(ch)) << "mode " << mode;
+    }
+}
+
+// An 8-bit mono WAV header for the given frames, the samples left to a
+// sparse file's zeros (full scale below the middle), so hours take no disk.
+std::string long_wav(const TempDir& dir, const std::string& name, uint32_t rate, uint32_t frames) {
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    uint32_t pad = frames % 2;
+    std::string header = "RIFF" + le32(36 + frames + pad) + "WAVEfmt " + le32(16) + std::string("\1\0\1\0", 4) +
+                         le32(rate) + le32(rate) + std::string("\1\0\x08\0", 4) + "data" + le32(frames);
+    dir.write(name, header);
+    std::filesystem::resize_file(dir.file(name), header.size() + frames + pad);
+    return dir.file(name);
+}
+
+TEST(MixerEnd, TheLongestSoundPlaysToItsEndLongerOnesAreRefused) {
+    TempDir dir;
+    const uint32_t rate = 192000;  // several source frames per output frame
+    std::string longest = long_wav(dir, "longest.wav", rate, MIXER_LONGEST_SOUND);
+    PulledMixer m;
+    MixerChannel ch = m.play(m.sound(longest, SOUND_STREAM));
+    uint32_t length = uint32_t(int64_t(MIXER_LONGEST_SOUND) * 1000 / rate);
+    ASSERT_EQ(channel_set_position(ch, length - 100), SOUND_OK);
+    std::vector<int16_t> out = m.pull_ms(200);
+    EXPECT_EQ(*std::max_element(out.begin(), out.begin() + 2 * frames_of_ms(99)), -32767);
+    EXPECT_EQ(peak(out, frames_of_ms(101), frames_of_ms(200)), 0);
+    EXPECT_FALSE(is_playing(ch));
+
+    for (uint32_t frames : {uint32_t(MIXER_LONGEST_SOUND) + 1, uint32_t(INT32_MAX)}) {
+        std::string path = long_wav(dir, "longer.wav", rate, frames);
+        MixerSound* sound = nullptr;
+        EXPECT_EQ(mixer_create_sound(m.mixer, path.c_str(), SOUND_STREAM, &sound), SOUND_ERR_UNREADABLE_FILE) << frames;
     }
 }
 

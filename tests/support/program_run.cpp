@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -51,6 +52,7 @@ ProgramRun::ProgramRun() {
     if (pipe(fds) != 0) return;
     xvfb_pid = fork();
     if (xvfb_pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server left behind by a test that dies
         close(fds[0]);
         int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, 0);
@@ -94,6 +96,7 @@ bool ProgramRun::start(const std::string& working_dir) {
     if (display.empty()) return false;
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
         // Under the sanitizers, the program is checked for memory errors, not

@@ -2,6 +2,7 @@
 # Builds and runs the whole test suite under its own Xvfb server.
 #   tools/test.sh             normal build (build/)
 #   tools/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/)
+# JOBS=N sets how many compile and test jobs run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -18,7 +19,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+cmake --build "$build" -j"$jobs"
 # The suite's GL tests share one Xvfb server of their own (whatever DISPLAY the
 # caller has); end-to-end tests start one per run. Xvfb writes its display
 # number once it accepts clients.
@@ -28,4 +30,4 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r display_number <"$fifo"
-DISPLAY=":$display_number" ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300
+DISPLAY=":$display_number" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300

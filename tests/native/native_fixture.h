@@ -7,9 +7,10 @@
 
 const int SCREEN_WIDTH = 1280, SCREEN_HEIGHT = 1024;
 
-// The test's own server; DISPLAY names it from the first call on. ":N", or
-// "" when no server started.
-const std::string& native_display_name();
+struct ProgramRun;
+// The test's own server; DISPLAY names it from the first call on.
+ProgramRun& native_server();
+const std::string& native_display_name();  // ":N", or "" when no server started
 
 // A fresh native window (the previous one destroyed), the keyboard and the
 // mouse state cleared; the window is viewable and has the keyboard focus.

@@ -33,6 +33,7 @@ Display* user() { return server().user; }
 
 }  // namespace
 
+ProgramRun& native_server() { return server().run; }
 const std::string& native_display_name() { return server().run.display; }
 
 int settle() {
@@ -42,10 +43,17 @@ int settle() {
     return native_window.pump_messages();
 }
 
-void pointer_to(int screen_x, int screen_y) { XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime); }
-void press_button(unsigned x_button, bool down) { XTestFakeButtonEvent(user(), x_button, down, CurrentTime); }
+void pointer_to(int screen_x, int screen_y) {
+    XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime);
+    XFlush(user());
+}
+void press_button(unsigned x_button, bool down) {
+    XTestFakeButtonEvent(user(), x_button, down, CurrentTime);
+    XFlush(user());
+}
 void press_key(unsigned long keysym, bool down) {
     XTestFakeKeyEvent(user(), XKeysymToKeycode(user(), keysym), down, CurrentTime);
+    XFlush(user());
 }
 void resize_from_outside(unsigned long window, int width, int height) {
     XResizeWindow(user(), window, unsigned(width), unsigned(height));

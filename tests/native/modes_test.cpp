@@ -2,8 +2,10 @@
 // whose only display mode is its own 1280 x 1024.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -159,6 +161,63 @@ TEST(NativeWindowModes, MoveSetsTheSurfaceAndViewport) {
     expect_viewport(333, 222);
     settle();  // the size message agrees
     EXPECT_EQ(native_window.surface_width, 333.0f);
+}
+
+TEST(NativeWindowModes, AModeTheScreenOffersIsSwitchedToAndBack) {
+    open_native_window(800, 600, false);
+    add_screen_mode(1024, 768);
+    native_window.screen_width = SCREEN_WIDTH;
+    native_window.screen_height = SCREEN_HEIGHT;
+    native_window.set_fullscreen(true, 1024, 768);
+    int width, height;
+    screen_size(width, height);
+    EXPECT_EQ(native_window.fullscreen, 1);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    expect_window(0, 0, 1024, 768);
+    native_window.set_fullscreen(false, 0, 0);
+    screen_size(width, height);
+    EXPECT_EQ(native_window.fullscreen, 0);
+    EXPECT_EQ(width, SCREEN_WIDTH);
+    EXPECT_EQ(height, SCREEN_HEIGHT);
+    expect_window(0, 0, 800, 600);
+}
+
+// A program that switched the mode and ended: its output and exit status.
+struct ChildEnd {
+    std::string output;
+    int status = -1;
+};
+ChildEnd run_mode_switch_child(const std::string& way, const std::string& folder) {
+    ChildEnd end;
+    std::string command = "cd '" + folder + "' && DISPLAY=" + native_display_name() + " " MODE_SWITCH_CHILD " " + way;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, p)) end.output += buffer;
+        int status = pclose(p);
+        end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return end;
+}
+
+TEST(NativeWindowModes, TheStartUpModeComesBackWhenTheProgramEnds) {
+    ASSERT_FALSE(native_display_name().empty());
+    add_screen_mode(1024, 768);
+    struct Way {
+        const char* name;
+        int status;
+    } ways[] = {{"return", 0}, {"exit", 0}, {"fatal", 1}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TempDir dir;
+        ChildEnd end = run_mode_switch_child(way.name, dir.path);
+        EXPECT_EQ(end.output, "fullscreen=1 screen=1024x768\n");  // switched while it ran
+        EXPECT_EQ(end.status, way.status);
+        int width, height;
+        screen_size(width, height);
+        EXPECT_EQ(width, SCREEN_WIDTH);
+        EXPECT_EQ(height, SCREEN_HEIGHT);
+    }
 }
 
 // The failures run in a fresh process (no connection shared with this

@@ -31,6 +31,11 @@ void destroy_from_outside(unsigned long window);
 void send_close(unsigned long window);
 std::string run_xdotool(const std::string& args);  // on the test's server; its output
 
+// Gives the server's output a display mode of that size (once), as a
+// monitor offering it would.
+void add_screen_mode(int width, int height);
+void screen_size(int& width, int& height);  // the root window's size now
+
 // What the second connection sees of a window.
 struct WindowGeometry {
     int x = -1, y = -1, width = 0, height = 0;

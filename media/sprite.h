@@ -10,6 +10,16 @@ const uint32_t KEEP_TEXTURE = 0xFFFFFFFFu;
 struct Graphics {
     // A w x h quad centred on (x, y, z), turned by angle degrees counter-clockwise.
     void draw_textured_quad(float x, float y, float w, float h, float z, float angle, uint32_t texture);
+    // (gfxkit) solids: gfxkit/solids.h and gfxkit/rounded_rect.h
+    void draw_sphere_at(float x, float y, float z, float radius, int32_t stacks, int32_t slices, uint32_t texture,
+                        float u_shift, float v_shift);
+    void draw_box(float x, float y, float z, float w, float h, float d, uint32_t texture);
+    void draw_box_centred(float x, float y, float z, float w, float h, float d, uint32_t texture);
+    void draw_rounded_rect_arrays(float cx, float cy, float z, float width, float height, float roundness,
+                                  int32_t segments, uint32_t texture);
+    void draw_rounded_box(float x, float y, float z, float width, float height, float depth, float roundness,
+                          int32_t segments, float angle_x, float angle_y, float angle_z, uint32_t front_texture,
+                          uint32_t back_texture);
 };
 
 extern Graphics graphics;

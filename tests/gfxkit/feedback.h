@@ -6,7 +6,7 @@
 
 struct FedVertex {
     float x, y, z;  // model coordinates (within 1e-4 or so)
-    float s, t;     // texture coordinates after the texture matrix
+    float s, t;     // texture coordinates, after the texture matrix when a complete texture is bound
     float r, g, b;  // the colour
 };
 

@@ -21,7 +21,8 @@ struct ProgramRun {
     pid_t pid = -1;
     unsigned long window = 0;
 
-    ProgramRun();          // starts the Xvfb server
+    // Starts the Xvfb server with one screen of that size and depth.
+    explicit ProgramRun(const std::string& screen = "1280x1024x24");
     ~ProgramRun();         // ends the program and the server
 
     // Starts the game in working_dir; true when it started.

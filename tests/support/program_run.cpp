@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -99,11 +100,20 @@ bool ProgramRun::start(const std::string& working_dir) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
-        // Under the sanitizers, the program is checked for memory errors, not
-        // for what Mesa keeps until exit.
-        std::string asan = "detect_leaks=0";
+        if (!stderr_file.empty()) {
+            int err = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err >= 0) dup2(err, 2);
+        }
+#ifdef GLACIBALL_KEEP_LOADED
+        // Mesa's driver stays loaded until the leak check, so that the
+        // suppressions name it; the preload comes before the sanitizer's
+        // runtime. A sanitizer's report ends the program with status 23,
+        // apart from the program's own 0 and 1.
+        setenv("LD_PRELOAD", GLACIBALL_KEEP_LOADED, 1);
+        std::string asan = "verify_asan_link_order=0:exitcode=23";
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
+#endif
         execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
         _exit(127);
     }
@@ -188,9 +198,11 @@ int ProgramRun::wait_exit(int timeout_ms) {
     if (pid <= 0) return -1;
     for (int waited = 0; waited <= timeout_ms; waited += 20) {
         int status = 0;
-        pid_t r = waitpid(pid, &status, WNOHANG);
+        rusage usage{};
+        pid_t r = wait4(pid, &status, WNOHANG, &usage);
         if (r == pid) {
             pid = -1;
+            peak_rss_kb = usage.ru_maxrss;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         pause_ms(20);

@@ -20,6 +20,8 @@ struct ProgramRun {
     pid_t xvfb_pid = -1;
     pid_t pid = -1;
     unsigned long window = 0;
+    std::string stderr_file;  // when set before start, the program's standard error goes there
+    long peak_rss_kb = 0;     // the program's peak resident memory, once wait_exit has seen it end
 
     // Starts the Xvfb server with one screen of that size and depth.
     explicit ProgramRun(const std::string& screen = "1280x1024x24");

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 // A failed request (a window that went away, say) must not end the test process.
@@ -48,20 +50,25 @@ bool Screenshot::save_ppm(const std::string& path) const {
     return bool(out);
 }
 
-ProgramRun::ProgramRun(const std::string& screen) {
+ProgramRun::ProgramRun(const std::vector<std::string>& server_options, const std::string& server_log) {
     int fds[2];
     if (pipe(fds) != 0) return;
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", "-noreset"};
+    args.insert(args.end(), server_options.begin(), server_options.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
     xvfb_pid = fork();
     if (xvfb_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server left behind by a test that dies
         close(fds[0]);
         int devnull = open("/dev/null", O_RDWR);
+        int log = server_log.empty() ? devnull : open(server_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(devnull, 0);
         dup2(devnull, 1);
-        dup2(devnull, 2);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-               "tcp", "-noreset", (char*)nullptr);
+        dup2(log, 2);
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(fds[1]);
@@ -121,13 +128,21 @@ bool ProgramRun::start(const std::string& working_dir) {
 }
 
 std::string ProgramRun::xdotool(const std::string& args) const {
-    std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+    std::string errors = "/tmp/glaciball-xdotool-" + std::to_string(getpid()) + display + ".txt";
+    std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>" + errors;
     std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, p)) out += buffer;
-        pclose(p);
+    for (int waited = 0;; waited += 50) {
+        out.clear();
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, p)) out += buffer;
+            pclose(p);
+        }
+        bool refused = read_file_bytes(errors).find("Can't open display") != std::string::npos;
+        if (!refused || waited >= 2000) break;
+        pause_ms(50);
     }
+    unlink(errors.c_str());
     return out;
 }
 

@@ -5,31 +5,15 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
 #include "gfxkit/camera.h"
 #include "gfxkit/picking.h"
 #include "gfxkit/tween.h"
 #include "media/sprite.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// A counting global allocator; GCC cannot tell that these pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -82,7 +66,7 @@ void BM_CameraApplyAndViewBasis(benchmark::State& state) {
     Camera3D cam(true, 1);
     cam.move_along_view(5, 1000);  // gliding, so the tweens compute their curves
     Basis3 basis{};
-    long before = allocations.load();
+    long before = allocation_count();
     for (auto _ : state) {
         now_ms += 0.01f;
         cam.set_perspective(0, 1024.0f / 768, 0.5f, 500);
@@ -90,7 +74,7 @@ void BM_CameraApplyAndViewBasis(benchmark::State& state) {
         graphics.view_basis(basis);
         benchmark::DoNotOptimize(basis);
     }
-    state.counters["allocations"] = double(allocations.load() - before);
+    state.counters["allocations"] = double(allocation_count() - before);
 }
 BENCHMARK(BM_CameraApplyAndViewBasis)->Unit(benchmark::kMicrosecond);
 
@@ -98,13 +82,13 @@ void BM_TweenValue(benchmark::State& state) {
     float clock = 0;
     Tween t(0, 1000, TWEEN_SINE, &clock, 0);
     t.retarget(10);
-    long before = allocations.load();
+    long before = allocation_count();
     for (auto _ : state) {
         clock += 0.001f;
         if (clock > 1000) clock = 0;
         benchmark::DoNotOptimize(t.value());
     }
-    state.counters["allocations"] = double(allocations.load() - before);
+    state.counters["allocations"] = double(allocation_count() - before);
 }
 BENCHMARK(BM_TweenValue);
 

@@ -34,8 +34,22 @@ void attach_keyboard_to_window();
 int key_code_of_char(unsigned char key, int glut_modifiers);
 int key_code_of_special(int glut_special_key);
 
+//---- Display connection (display_connection.cpp) -------------------------
+// One connection to the X display serves the whole process: the first need
+// (the start-up's desktop size) opens it, and every later open of the
+// default display, GLUT's included, gets the same one. A display that
+// refuses for a moment (busy, not yet accepting) is tried again for up to
+// about 2 s, once per process; without DISPLAY nothing is tried.
+bool display_named();        // DISPLAY is set and not empty
+bool display_reachable();    // the connection is open, opening it if need be
+void* display_connection();  // the X Display of the connection; nullptr without one
+// "<program>: this program needs a graphical display, and DISPLAY is not
+// set." (or "... and DISPLAY=<name> cannot be opened."), without newline.
+std::string no_display_message();
+
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
-// The desktop size in pixels; 0 x 0 when no display can be reached.
+// The desktop size in pixels, from the display connection (which it opens
+// if need be); 0 x 0 when no display can be reached.
 void read_desktop_size(int& width, int& height);
 
 //---- Native GL window (x11_window.cpp) ----------------------------------
@@ -61,8 +75,8 @@ struct PixelFormat {
     uint8_t colour_bits;  // red, green and blue together (the padding of 32 included)
     uint8_t alpha_bits, accum_bits, depth_bits, stencil_bits;
 };
-// Opens the connection for windows of this class (once a process; later
-// calls return it again); nullptr when no display can be reached.
+// Readies the display connection for windows of this class and returns it;
+// nullptr when no display can be reached.
 void* register_window_class(const char* class_name);
 // A window of the class at (x, y) with a client area of width x height (at
 // least 1 x 1 is made) and the visual closest to the format; 0 when the
@@ -133,7 +147,7 @@ void restore_display_mode();  // the mode before the first change; nothing when 
 // Writes "caption: text" to standard error, then shows the text in a small
 // dialog titled caption with a warning sign and an OK button, until Enter,
 // Escape, a click on OK or its close button; without a display only the
-// standard-error line.
+// standard-error line. The events of other windows wait in the queue.
 void show_message_box(const std::string& text, const std::string& caption);
 
 //---- Sound mixer (sound_mixer.cpp) ----------------------------------------

@@ -10,17 +10,14 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The connection of the window class, the process that opened it, and the
-// atoms its windows use.
-Display* connection = nullptr;
-pid_t connection_owner = 0;
+// The connection the class was registered on, and the atoms its windows use.
+Display* registered_on = nullptr;
 Atom wm_protocols, wm_delete_window, motif_wm_hints;
 
 // The window manager's hints property: flags, functions, decorations,
@@ -176,17 +173,15 @@ void pause_ms(int ms) {
 }  // namespace
 
 void* register_window_class(const char*) {
-    // A child made by fork must not talk on its parent's connection.
-    if (connection && connection_owner == getpid()) return connection;
-    connection = XOpenDisplay(nullptr);
-    if (!connection) return nullptr;
-    connection_owner = getpid();
-    wm_protocols = XInternAtom(connection, "WM_PROTOCOLS", False);
-    wm_delete_window = XInternAtom(connection, "WM_DELETE_WINDOW", False);
-    motif_wm_hints = XInternAtom(connection, "_MOTIF_WM_HINTS", False);
+    Display* d = static_cast<Display*>(display_connection());
+    if (!d || d == registered_on) return d;
+    wm_protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    wm_delete_window = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    motif_wm_hints = XInternAtom(d, "_MOTIF_WM_HINTS", False);
     // A held key repeats as presses alone, never as a release and a press.
-    XkbSetDetectableAutoRepeat(connection, True, nullptr);
-    return connection;
+    XkbSetDetectableAutoRepeat(d, True, nullptr);
+    registered_on = d;
+    return d;
 }
 
 unsigned long create_x11_window(void* handle, const char* class_name, const char* title, int x, int y, int width,

@@ -6,7 +6,7 @@
 namespace {
 
 const float HALF_RANGE = 50;  // the view spans -50..50 on every axis
-const int VIEW = 1000;        // viewport pixels across
+const int VIEW = FEEDBACK_VIEW;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ std::vector<FedPrimitive> capture_feedback(const std::function<void()>& draw) {
         i += 11;
         float scale = 2 * HALF_RANGE / VIEW;
         return FedVertex{v[0] * scale - HALF_RANGE, v[1] * scale - HALF_RANGE, HALF_RANGE * (1 - 2 * v[2]),
-                         v[7] / v[10],           v[8] / v[10],          v[3], v[4], v[5]};
+                         v[7] / v[10],           v[8] / v[10],          v[3], v[4], v[5], {v[0], v[1], v[2]}};
     };
     std::vector<FedPrimitive> primitives;
     for (GLint i = 0; i < used;) {

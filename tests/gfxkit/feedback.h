@@ -8,13 +8,18 @@ struct FedVertex {
     float x, y, z;  // model coordinates (within 1e-4 or so)
     float s, t;     // texture coordinates, after the texture matrix when a complete texture is bound
     float r, g, b;  // the colour
+    float window[3];  // window x, y (pixels of the VIEW x VIEW viewport) and depth (0 to 1)
 };
+
+const int FEEDBACK_VIEW = 1000;  // the viewport's side in pixels
 
 // One polygon, line or point as GL passed it on (quads usually as two triangles).
 using FedPrimitive = std::vector<FedVertex>;
 
 // Draws with an identity model-view and texture matrix under the
-// orthographic projection and returns what GL passed on, in order.
+// orthographic projection, in a FEEDBACK_VIEW square viewport, and returns
+// what GL passed on, in order. A drawing that sets its own projection gets
+// only the window coordinates right.
 std::vector<FedPrimitive> capture_feedback(const std::function<void()>& draw);
 // The vertices of all primitives, one after another.
 std::vector<FedVertex> fed_vertices(const std::vector<FedPrimitive>& primitives);

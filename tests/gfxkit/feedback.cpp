@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 namespace {
 
 const float HALF_RANGE = 50;  // the view spans -50..50 on every axis
@@ -71,4 +73,20 @@ std::vector<FedVertex> fed_vertices(const std::vector<FedPrimitive>& primitives)
     std::vector<FedVertex> all;
     for (const FedPrimitive& p : primitives) all.insert(all.end(), p.begin(), p.end());
     return all;
+}
+
+FedCorner fed_corner(float x, float y, float z, float s, float t) {
+    auto r = [](float v) { return int(std::lround(v * 1000)); };
+    return {r(x), r(y), r(z), r(s), r(t)};
+}
+
+std::vector<std::set<FedCorner>> fed_quads(const std::vector<FedPrimitive>& primitives) {
+    std::vector<std::set<FedCorner>> out;
+    for (size_t i = 0; i + 1 < primitives.size(); i += 2) {
+        std::set<FedCorner> q;
+        for (size_t k : {i, i + 1})
+            for (const FedVertex& v : primitives[k]) q.insert(fed_corner(v.x, v.y, v.z, v.s, v.t));
+        out.push_back(q);
+    }
+    return out;
 }

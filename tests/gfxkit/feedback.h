@@ -2,6 +2,8 @@
 // mode, in model coordinates of an orthographic view of -50..50 on every axis.
 #pragma once
 #include <functional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 struct FedVertex {
@@ -23,3 +25,9 @@ using FedPrimitive = std::vector<FedVertex>;
 std::vector<FedPrimitive> capture_feedback(const std::function<void()>& draw);
 // The vertices of all primitives, one after another.
 std::vector<FedVertex> fed_vertices(const std::vector<FedPrimitive>& primitives);
+
+// A vertex rounded to 1/1000: model x, y, z, then texture s, t.
+using FedCorner = std::tuple<int, int, int, int, int>;
+FedCorner fed_corner(float x, float y, float z, float s, float t);
+// The distinct corners of each quad, from the pairs of triangles GL passed on.
+std::vector<std::set<FedCorner>> fed_quads(const std::vector<FedPrimitive>& primitives);

@@ -43,7 +43,8 @@ struct TunnelRun {
 
 TunnelRun tunnel_at(float now, float start, float duration) {
     TunnelRun run{};
-    unsigned quads = quads_drawn([&] { run.finished = draw_tunnel(white(), false, 0, false, now, start, duration, false); });
+    unsigned quads =
+        quads_drawn([&] { run.finished = draw_tunnel(white(), false, 0, false, now, start, duration, false); });
     EXPECT_EQ(quads % 12, 0u);
     run.segments = quads / 12;
     return run;
@@ -51,7 +52,8 @@ TunnelRun tunnel_at(float now, float start, float duration) {
 
 TunnelRun part_at(float now, float fraction) {
     TunnelRun run{};
-    unsigned quads = quads_drawn([&] { run.finished = draw_tunnel_part(white(), false, 0, false, now, fraction, false); });
+    unsigned quads =
+        quads_drawn([&] { run.finished = draw_tunnel_part(white(), false, 0, false, now, fraction, false); });
     run.segments = quads / 12;
     return run;
 }
@@ -63,14 +65,16 @@ TEST(Tunnel, SegmentsOverTime) {
         bool finished;
         unsigned segments;
     } cases[] = {
-        {0, 0, 0, false, 31},          {99999, 0, 10, false, 31},   // start 0: always the whole tunnel
-        {1000, 1000, 500, false, 31},  {1250, 1000, 500, false, 15},  // trunc(0.5 * 31)
-        {1490, 1000, 500, false, 0},   // trunc(0.62)
-        {1500, 1000, 500, false, 0},   // elapsed equals the duration: not finished yet
+        {0, 0, 0, false, 31},           // start 0: always the whole tunnel
+        {99999, 0, 10, false, 31},
+        {1000, 1000, 500, false, 31},
+        {1250, 1000, 500, false, 15},   // trunc(0.5 * 31)
+        {1490, 1000, 500, false, 0},    // trunc(0.62)
+        {1500, 1000, 500, false, 0},    // elapsed equals the duration: not finished yet
         {1501, 1000, 500, true, 0},
-        {500, 1000, 500, false, 31},   // before the start: at most the whole grid
+        {500, 1000, 500, false, 31},    // before the start: at most the whole grid
         {-1e9f, 1000, 500, false, 31},
-        {1000, 1000, 0, false, 0},     // a zero duration: 0 / 0 draws nothing
+        {1000, 1000, 0, false, 0},      // a zero duration: 0 / 0 draws nothing
     };
     for (const Case& c : cases) {
         TunnelRun run = tunnel_at(c.now, c.start, c.duration);
@@ -89,10 +93,13 @@ TEST(Tunnel, PartOfTheTunnel) {
         bool finished;
         unsigned segments;
     } cases[] = {
-        {2000, 1, false, 31}, {2000, 0.5f, false, 15}, {2000, 0, false, 0}, {2000, 0.999f, false, 30},
-        {2000, 1.5f, false, 31},  // no more than the grid
+        {2000, 1, false, 31},
+        {2000, 0.5f, false, 15},
+        {2000, 0, false, 0},
+        {2000, 0.999f, false, 30},
+        {2000, 1.5f, false, 31},   // no more than the grid
         {2000, -0.25f, true, 0},
-        {500, 0.5f, false, 15},   // the start it stands for would be 0: still half
+        {500, 0.5f, false, 15},    // the start it stands for would be 0: still half
     };
     for (const Case& c : cases) {
         TunnelRun run = part_at(c.now, c.fraction);
@@ -129,8 +136,8 @@ TEST(Tunnel, GridPointsByHand) {
         {9, 8, 100, -1.9475448, -1.3031590},
     };
     for (const Case& c : cases) {
-        std::vector<FedVertex> fed = fed_vertices(
-            capture_feedback([&] { draw_tunnel(white(), false, c.phase, false, 0, 0, 0, false); }));
+        std::vector<FedVertex> fed =
+            fed_vertices(capture_feedback([&] { draw_tunnel(white(), false, c.phase, false, 0, 0, 0, false); }));
         float s = float(c.ring - 3) / 12, t = float(c.point) / 32 + c.phase * 0.02f;
         int found = 0;
         for (const FedVertex& v : fed) {
@@ -173,7 +180,8 @@ TEST(Tunnel, FarPartDarkens) {
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
     EXPECT_EQ(mode, GL_REPLACE);
     // Untinted: the colour as it is.
-    for (const FedVertex& v : fed_vertices(capture_feedback([] { draw_tunnel(white(), false, 0, false, 0, 0, 0, false); })))
+    for (const FedVertex& v :
+         fed_vertices(capture_feedback([] { draw_tunnel(white(), false, 0, false, 0, 0, 0, false); })))
         ASSERT_EQ(v.b, 0.25f);
     glColor4f(1, 1, 1, 1);
 }

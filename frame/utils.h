@@ -1,7 +1,7 @@
 // utils.h: the fatal-error exit, a byte fill, and the three service objects
 // that group the framework's text, path and file operations. The frame
-// library implements the operations marked (frame); the system toolkit
-// (syskit/) implements the rest.
+// library implements the operations marked (frame), the graphics toolkit
+// (gfxkit/) those marked (gfxkit); the system toolkit (syskit/) the rest.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +12,23 @@
 // error, then ends the process with status 1.
 [[noreturn]] void fatal_error(const std::string& message);
 
+// Names the file being loaded while it lives: a fatal error whose message does
+// not contain the path adds the line "while loading <path>" on standard error
+// (ERROR.txt keeps the message alone). Loaders nest; the innermost one counts.
+struct LoadingFile {
+    explicit LoadingFile(const std::string& path);
+    ~LoadingFile();
+    LoadingFile(const LoadingFile&) = delete;
+    LoadingFile& operator=(const LoadingFile&) = delete;
+    const std::string path;
+    const LoadingFile* outer;
+};
+
 // Sets the first count bytes of buffer to value; nothing when count < 1.
 void set_bytes(void* buffer, int32_t count, uint8_t value);
 
 struct TextUtils {
-    // (frame)
+    // (frame) shared utilities
     void to_lower(std::string& text);              // ASCII letters, in place
     std::string int_to_text(int32_t value);        // "%d"
     std::string float_to_text(float value);        // "%f"
@@ -45,13 +57,17 @@ struct TextUtils {
     void copy_to_chars(const std::string& text, char* buffer, size_t size);
     // Copies all of text (zero bytes included), then a zero; at most size - 1 bytes.
     void copy_all_to_chars(const std::string& text, char* buffer, size_t size);
+    // (gfxkit) ranking: sorting.rank_values and sorting.rank_int_values (gfxkit/sorting.h)
+    void rank_values(const float* values, float* sorted_out, int32_t* order_out, int32_t* rank_out, int32_t count);
+    void rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out, int32_t* rank_out,
+                         int32_t count);
 };
 
 // 'A'-'Z' lowered, every other byte as it is.
 char char_to_lower(char c);
 
 struct PathUtils {
-    // (frame)
+    // (frame) shared utilities
     std::string file_extension(const std::string& path);  // text after the last '.', or ""
     // (syskit) paths and directories
     // '/' and '\\' both separate path components.
@@ -63,7 +79,7 @@ struct PathUtils {
 };
 
 struct FileUtils {
-    // (frame)
+    // (frame) shared utilities
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
     // (syskit) files and commands
     int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read

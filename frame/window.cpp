@@ -4,6 +4,8 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "frame/input.h"
@@ -23,6 +25,12 @@ const double MIN_FRAME_MS = 16;
 }  // namespace
 
 void WindowSize::open_window(int w, int h, const std::string& title) {
+    // GLUT gets the connection that start-up opened (or its retried open);
+    // without one it would end with a message of its own.
+    if (!display_reachable()) {
+        std::fprintf(stderr, "%s\n", no_display_message().c_str());
+        std::exit(1);
+    }
     int argc = 1;
     char name[] = "myprogram";
     char* argv[] = {name, nullptr};
@@ -54,7 +62,7 @@ void on_reshape(int w, int h) {
     gluOrtho2D(0, window_size.width, 0, window_size.height);
 }
 
-void on_display() {
+void run_frame() {
     system_state.update_frame_clock();
     system_state.update_keyboard();
     mouse.update_mouse();
@@ -63,9 +71,17 @@ void on_display() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (frame_hooks.draw) frame_hooks.draw();
-    glutSwapBuffers();
+}
+
+void hold_min_frame() {
     double spent = system_state.elapsed_ms() - double(now_ms);
     if (spent < MIN_FRAME_MS)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(MIN_FRAME_MS - spent));
+}
+
+void on_display() {
+    run_frame();
+    glutSwapBuffers();
+    hold_min_frame();
     glutPostRedisplay();
 }

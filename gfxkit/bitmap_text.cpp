@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "gfxkit/draw_state.h"
+
 BitmapFont bitmap_font_table[BITMAP_FONT_SLOTS];
 float text_alpha = 1.0f;
 
@@ -14,43 +16,6 @@ namespace {
 const float SPACE_ADVANCE = 0.3f;  // of char_width
 const float GLYPH_GAP = 0.07f;     // of char_width, after each scaled glyph
 const float SHEET_SIZE = -1;       // char_width / char_height: sheet-pixel sizes
-
-// The GL state the drawing changes and puts back.
-struct TextState {
-    GLboolean depth_on, texture_on, blend_on;
-    GLint env_mode;
-    GLfloat env_colour[4];
-    GLint shade_model;
-    GLfloat colour[4];
-    GLint viewport[4];
-
-    void save() {
-        depth_on = glIsEnabled(GL_DEPTH_TEST);
-        texture_on = glIsEnabled(GL_TEXTURE_2D);
-        blend_on = glIsEnabled(GL_BLEND);
-        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env_mode);
-        glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, env_colour);
-        glGetIntegerv(GL_SHADE_MODEL, &shade_model);
-        glGetFloatv(GL_CURRENT_COLOR, colour);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-    }
-    void restore() const {
-        switch_to(GL_DEPTH_TEST, depth_on);
-        switch_to(GL_TEXTURE_2D, texture_on);
-        switch_to(GL_BLEND, blend_on);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, env_mode);
-        glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, env_colour);
-        glShadeModel(GLenum(shade_model));
-        glColor4fv(colour);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    }
-    static void switch_to(GLenum capability, GLboolean on) {
-        if (on)
-            glEnable(capability);
-        else
-            glDisable(capability);
-    }
-};
 
 // The style record of style's first decimal; record 0 for negative or
 // non-finite styles, which would index outside the table.
@@ -96,7 +61,7 @@ void load_sheet_pixel_matrix(const BitmapFont& font) {
 float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float char_width, float char_height,
                        const std::string& text, float style) {
     if (font.sheet_width == 0 || font.sheet_height == 0) return 0;
-    TextState saved;
+    SavedDrawState saved;
     saved.save();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, font.texture);

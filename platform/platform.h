@@ -75,8 +75,8 @@ struct PixelFormat {
     uint8_t colour_bits;  // red, green and blue together (the padding of 32 included)
     uint8_t alpha_bits, accum_bits, depth_bits, stencil_bits;
 };
-// Opens the connection for windows of this class (once; later calls return
-// it again); nullptr when no display can be reached.
+// Opens the connection for windows of this class (once a process; later
+// calls return it again); nullptr when no display can be reached.
 void* register_window_class(const char* class_name);
 // A window of the class at (x, y) with a client area of width x height (at
 // least 1 x 1 is made) and the visual closest to the format; 0 when the

@@ -4,7 +4,8 @@
 // STARTUP_T0_NS (CLOCK_MONOTONIC, nanoseconds) and the file for the report
 // in STARTUP_REPORT; the report is one line of name=milliseconds fields:
 //   total      exec to the end of the first buffer swap
-//   connection inside XOpenDisplay (connections: how many were opened)
+//   connection in XOpenDisplay, from the first try of each connection opened
+//              (connections: how many) to its success, pauses between tries included
 //   window     glutInit to the end of glutCreateWindow, connection excluded
 //   pictures   from each opening of a picture file to the next font or the main loop
 //   fonts      from each FT_New_Face to the next picture or the main loop
@@ -45,6 +46,7 @@ struct Times {
     double connection = 0, window = 0, pictures = 0, fonts = 0, frame = 0;
     int connections = 0;
     double window_start = -1, window_connection = 0;
+    double refused_since = -1;  // first try of an open not yet made
     Phase phase = OTHER;
     double phase_start = 0;
     bool loading = false;  // between the window and the main loop
@@ -70,13 +72,16 @@ bool is_picture(const char* path) {
 
 extern "C" {
 
+// A refused open tried again counts from its first try to the open that succeeds.
 Display* XOpenDisplay(const char* name) {
-    double start = now_ms();
+    if (times.refused_since < 0) times.refused_since = now_ms();
     Display* display = next<Display* (*)(const char*)>("XOpenDisplay")(name);
-    double spent = now_ms() - start;
+    if (display == nullptr) return nullptr;
+    double spent = now_ms() - times.refused_since;
+    times.refused_since = -1;
     times.connection += spent;
     if (times.window_start >= 0) times.window_connection += spent;
-    if (display) ++times.connections;
+    ++times.connections;
     return display;
 }
 

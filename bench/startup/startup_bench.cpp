@@ -117,6 +117,25 @@ double median(std::vector<double> values) {
 
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+using Samples = std::map<std::string, std::vector<double>>;
+
+void print_heading() {
+    std::printf("%-20s", "median of runs, ms");
+    for (const char* f : FIELDS) std::printf(" %11s", f);
+    std::printf("\n");
+}
+
+// One line: the median of each field, and the range of the totals.
+void print_medians(const std::string& program, Samples& samples) {
+    std::printf("%-20s", base_name(program).c_str());
+    for (const char* f : FIELDS) std::printf(" %11.1f", median(samples[f]));
+    const std::vector<double>& totals = samples["total"];
+    if (!totals.empty())
+        std::printf("   (%zu runs, total %.1f-%.1f)", totals.size(), *std::min_element(totals.begin(), totals.end()),
+                    *std::max_element(totals.begin(), totals.end()));
+    std::printf("\n");
+}
+
 int run_times(int runs, const std::vector<std::string>& programs) {
     XvfbServer server = start_xvfb({}, "");
     if (server.display.empty()) {
@@ -124,7 +143,7 @@ int run_times(int runs, const std::vector<std::string>& programs) {
         return 1;
     }
     std::string report = "/tmp/startup_bench_" + std::to_string(getpid()) + ".txt";
-    std::vector<std::map<std::string, std::vector<double>>> samples(programs.size());
+    std::vector<Samples> samples(programs.size());
     // One warm-up run of each, so that every run finds the files in the page cache.
     for (int round = -1; round < runs; ++round) {
         for (size_t p = 0; p < programs.size(); ++p) {
@@ -142,18 +161,8 @@ int run_times(int runs, const std::vector<std::string>& programs) {
     unlink(report.c_str());
     stop_xvfb(server);
 
-    std::printf("%-20s", "median of runs, ms");
-    for (const char* f : FIELDS) std::printf(" %11s", f);
-    std::printf("\n");
-    for (size_t p = 0; p < programs.size(); ++p) {
-        std::printf("%-20s", base_name(programs[p]).c_str());
-        for (const char* f : FIELDS) std::printf(" %11.1f", median(samples[p][f]));
-        const std::vector<double>& totals = samples[p]["total"];
-        if (!totals.empty())
-            std::printf("   (%zu runs, total %.1f-%.1f)", totals.size(), *std::min_element(totals.begin(), totals.end()),
-                        *std::max_element(totals.begin(), totals.end()));
-        std::printf("\n");
-    }
+    print_heading();
+    for (size_t p = 0; p < programs.size(); ++p) print_medians(programs[p], samples[p]);
     double reference = median(samples.back()["total"]);
     for (size_t p = 0; p + 1 < programs.size() && reference > 0; ++p)
         std::printf("total of %s / total of %s = %.2f\n", base_name(programs[p]).c_str(),
@@ -212,7 +221,7 @@ int run_launches(int launches, const std::string& program) {
     std::string errors = "/tmp/startup_bench_" + std::to_string(getpid()) + ".err";
     int failed = 0;
     std::string last_failure;
-    std::vector<double> totals;
+    Samples samples;
     for (int i = 0; i < launches; ++i) {
         unlink(report.c_str());
         int status = wait_for(spawn(program, server.display, report, errors), 20000);
@@ -221,7 +230,7 @@ int run_launches(int launches, const std::string& program) {
             ++failed;
             last_failure = "status " + std::to_string(status) + ": " + read_all(errors);
         } else {
-            totals.push_back(parse_report(line)["total"]);
+            for (auto& field : parse_report(line)) samples[field.first].push_back(field.second);
         }
     }
     double refused_after = refused_share(server.display, 500);
@@ -239,9 +248,9 @@ int run_launches(int launches, const std::string& program) {
                 held.size(), MAX_CLIENTS, DRAWING_PROGRAMS, churning_processes);
     std::printf("bare open-and-close tries refused: %.0f %% before, %.0f %% after\n", 100 * refused_before,
                 100 * refused_after);
-    std::printf("%s: %d of %d launches failed; first frame after %.1f ms (median), %.1f ms (slowest)\n",
-                base_name(program).c_str(), failed, launches, median(totals),
-                totals.empty() ? 0.0 : *std::max_element(totals.begin(), totals.end()));
+    std::printf("%s: %d of %d launches failed\n", base_name(program).c_str(), failed, launches);
+    print_heading();
+    print_medians(program, samples);
     if (failed) std::printf("last failure: %s\n", last_failure.c_str());
     return failed ? 1 : 0;
 }

@@ -48,8 +48,9 @@ void* display_connection();  // the X Display of the connection; nullptr without
 std::string no_display_message();
 
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
-// The desktop size in pixels, from the display connection (which it opens
-// if need be); 0 x 0 when no display can be reached.
+// The desktop size in pixels as the display has it at the call, asked over
+// the display connection (which it opens if need be); 0 x 0 when no display
+// can be reached.
 void read_desktop_size(int& width, int& height);
 
 //---- Native GL window (x11_window.cpp) ----------------------------------

@@ -45,13 +45,15 @@ const Asset GAME_ASSETS[] = {
 
 void load_game_assets() {
     for (const Asset& asset : GAME_ASSETS) {
+        // Images/ of the working directory, else the installed one.
+        std::string path = file_utils.data_file(asset.path, "glaciball");
         if (asset.kind == AssetKind::PICTURE) {
-            window_size.load_image_slot(asset.path, asset.slot, asset.blend);
+            window_size.load_image_slot(path, asset.slot, asset.blend);
             continue;
         }
         // A font that cannot be opened ends the program like a missing picture.
         try {
-            create_font(font_table[asset.slot], asset.path, asset.size);
+            create_font(font_table[asset.slot], path, asset.size);
         } catch (const std::runtime_error& error) {
             fatal_error(error.what());
         }

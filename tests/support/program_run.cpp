@@ -47,7 +47,7 @@ bool Screenshot::save_ppm(const std::string& path) const {
     return bool(out);
 }
 
-ProgramRun::ProgramRun() {
+ProgramRun::ProgramRun() : program(GLACIBALL_PROGRAM) {
     int fds[2];
     if (pipe(fds) != 0) return;
     xvfb_pid = fork();
@@ -99,12 +99,17 @@ bool ProgramRun::start(const std::string& working_dir) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
+        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+        if (!stderr_path.empty()) {
+            int err = open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err < 0 || dup2(err, 2) < 0) _exit(125);
+        }
         // Under the sanitizers, the program is checked for memory errors, not
         // for what Mesa keeps until exit.
         std::string asan = "detect_leaks=0";
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
+        execl(program.c_str(), program.c_str(), (char*)nullptr);
         _exit(127);
     }
     return pid > 0;

@@ -17,6 +17,12 @@ struct Screenshot {
 
 struct ProgramRun {
     std::string display;   // ":N" of our own Xvfb
+    // What start() runs: the game of this build unless changed, with these
+    // "NAME=value" settings added to its environment, its standard error
+    // into stderr_path when that is set.
+    std::string program;
+    std::vector<std::string> environment;
+    std::string stderr_path;
     pid_t xvfb_pid = -1;
     pid_t pid = -1;
     unsigned long window = 0;
@@ -24,7 +30,7 @@ struct ProgramRun {
     ProgramRun();          // starts the Xvfb server
     ~ProgramRun();         // ends the program and the server
 
-    // Starts the game in working_dir; true when it started.
+    // Starts the program in working_dir; true when it started.
     bool start(const std::string& working_dir);
     // Waits for a window with exactly this title; true when found.
     bool find_window(const std::string& title, int timeout_ms = 10000);

@@ -8,7 +8,15 @@ set(GLACIBALL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 #---- The game ---------------------------------------------------------------
 install(TARGETS glaciball RUNTIME DESTINATION bin COMPONENT game)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Images DESTINATION ${GLACIBALL_DATA_DIR} COMPONENT game)
-install(FILES ${GLACIBALL_PACKAGING_DIR}/glaciball.desktop DESTINATION share/applications COMPONENT game)
+# The menu starts the game by its full path in its data folder, whatever the
+# prefix the install is given: a prefix off PATH works, and ERROR.txt goes to
+# the state folder rather than the user's home.
+install(CODE "
+  get_filename_component(GLACIBALL_INSTALLED_DATA \${CMAKE_INSTALL_PREFIX}/${GLACIBALL_DATA_DIR} ABSOLUTE)
+  get_filename_component(GLACIBALL_INSTALLED_PROGRAM \${CMAKE_INSTALL_PREFIX}/bin/glaciball ABSOLUTE)
+  set(entry \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/glaciball.desktop)
+  message(STATUS \"Installing: \${entry}\")
+  configure_file(${GLACIBALL_PACKAGING_DIR}/glaciball.desktop.in \${entry} @ONLY)" COMPONENT game)
 foreach(size 32 48 64 128 256)
   install(FILES ${GLACIBALL_PACKAGING_DIR}/icons/glaciball-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME glaciball.png COMPONENT game)

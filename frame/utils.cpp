@@ -110,10 +110,16 @@ bool FileUtils::file_exists(const std::string& path) {
 
 std::string FileUtils::data_file(const std::string& path, const std::string& program) {
     std::string folder = path.substr(0, path.find_first_of("/\\"));
-    std::vector<DirectoryEntry> entries;
-    if (read_directory(folder, entries)) return path;
     std::string bin = executable_directory();
     size_t slash = bin.rfind('/');
-    if (slash == std::string::npos) return path;
-    return bin.substr(0, slash) + "/share/" + program + "/" + path;
+    std::string installed = slash == std::string::npos ? "" : bin.substr(0, slash) + "/share/" + program + "/";
+    std::vector<DirectoryEntry> here, there;
+    if (!read_directory(folder, here)) return installed + path;
+    if (installed.empty() || !read_directory(installed + folder, there)) return path;
+    for (const DirectoryEntry& mine : here) {
+        if (mine.name == "." || mine.name == "..") continue;
+        for (const DirectoryEntry& theirs : there)
+            if (mine.name == theirs.name) return path;
+    }
+    return installed + path;
 }

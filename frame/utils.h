@@ -69,10 +69,12 @@ struct PathUtils {
 struct FileUtils {
     // (frame)
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
-    // A data file of an installed program: path itself when the working
-    // directory holds its first folder ("Images/..."), else path under
-    // share/<program> beside the executable's folder (PREFIX/bin ->
-    // PREFIX/share/<program>/path).
+    // A data file of a program: path itself when the working directory has
+    // its first folder ("Images/...") holding the program's data, else path
+    // under share/<program> beside the executable's folder (PREFIX/bin ->
+    // PREFIX/share/<program>/path). A folder of that name holds the data
+    // unless an installed one exists and the two share no file name (a
+    // user's own ~/Images, say).
     std::string data_file(const std::string& path, const std::string& program);
     // (syskit) files and commands
     int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read

@@ -47,7 +47,10 @@ grep -q "glaciball-dev" <<<"$(dpkg-deb --field "$dev" Package)" || fail "no glac
 
 # The desktop entry and man page as installed.
 dpkg-deb -x "$game" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/glaciball.desktop" || fail "desktop entry refused"
+entry="$work/root/usr/share/applications/glaciball.desktop"
+desktop-file-validate "$entry" || fail "desktop entry refused"
+grep -qx "Exec=/usr/bin/glaciball" "$entry" || fail "the desktop entry does not start /usr/bin/glaciball"
+grep -qx "Path=/usr/share/glaciball" "$entry" || fail "the desktop entry does not start in /usr/share/glaciball"
 zcat "$work/root/usr/share/man/man6/glaciball.6.gz" | grep -q "Glaciball $version" || fail "man page without the version"
 
 # apt takes both packages as they are (a simulation: nothing is installed).

@@ -53,23 +53,45 @@ TEST(InstalledFramework, TheReadmeExampleRunsBuiltEitherWay) {
     }
 }
 
-TEST(InstalledGame, ShowsItsTitleScreenFromAnEmptyFolder) {
+// The value of a key of the installed desktop entry.
+std::string desktop_entry_value(const std::string& key) {
+    std::string entry = read_file_bytes(PREFIX + "/share/applications/glaciball.desktop");
+    size_t at = entry.find("\n" + key + "=");
+    if (at == std::string::npos) return "";
+    at += key.size() + 2;
+    return entry.substr(at, entry.find('\n', at) - at);
+}
+
+// As the desktop menu starts it, from an empty folder, and from one whose
+// Images/ is the user's own (French desktops name the pictures folder so):
+// the installed game shows the title screen of the game in its tree.
+TEST(InstalledGame, ShowsItsTitleScreenFromAnyFolder) {
     ProgramRun in_tree;
     Screenshot expected = shown(in_tree, GLACIBALL_SOURCE_DIR, "Programme vierge");
-    TempDir empty;
-    ProgramRun installed;
-    installed.program = INSTALLED_GAME;
-    Screenshot shot = shown(installed, empty.path, "Programme vierge");
-    ASSERT_EQ(shot.width, 1024);
-    ASSERT_EQ(shot.rgb.size(), expected.rgb.size());
-    EXPECT_GT(lit_pixels(shot, 0, 0, 1024, 768), 1024 * 768 / 2);
-    size_t differing = 0;
-    for (size_t i = 0; i < shot.rgb.size(); i += 3)
-        differing += shot.rgb[i] != expected.rgb[i] || shot.rgb[i + 1] != expected.rgb[i + 1] ||
-                     shot.rgb[i + 2] != expected.rgb[i + 2];
-    EXPECT_LT(differing, 100u) << "the title screen differs from the one of the game run in its tree";
-    EXPECT_EQ(installed.wait_exit(0), -1) << "the installed game ended";
-    EXPECT_FALSE(fs::exists(empty.file("ERROR.txt")));
+    TempDir empty, own_images;
+    own_images.write("Images/vacances.jpg", "not a picture of the game");
+    struct Case {
+        std::string program, working_dir;
+    } cases[] = {
+        {desktop_entry_value("Exec"), desktop_entry_value("Path")},
+        {INSTALLED_GAME, empty.path},
+        {INSTALLED_GAME, own_images.path},
+    };
+    for (const Case& c : cases) {
+        ProgramRun installed;
+        installed.program = c.program;
+        Screenshot shot = shown(installed, c.working_dir, "Programme vierge");
+        ASSERT_EQ(shot.width, 1024) << c.working_dir;
+        ASSERT_EQ(shot.rgb.size(), expected.rgb.size());
+        EXPECT_GT(lit_pixels(shot, 0, 0, 1024, 768), 1024 * 768 / 2) << c.working_dir;
+        size_t differing = 0;
+        for (size_t i = 0; i < shot.rgb.size(); i += 3)
+            differing += shot.rgb[i] != expected.rgb[i] || shot.rgb[i + 1] != expected.rgb[i + 1] ||
+                         shot.rgb[i + 2] != expected.rgb[i + 2];
+        EXPECT_LT(differing, 100u) << c.working_dir << ": not the title screen of the game in its tree";
+        EXPECT_EQ(installed.wait_exit(0), -1) << c.working_dir << ": the installed game ended";
+        EXPECT_FALSE(fs::exists(c.working_dir + "/ERROR.txt")) << c.working_dir;
+    }
 }
 
 // A copy of the installed game in prefix/bin (a copy, not a link: the game

@@ -53,6 +53,13 @@ grep -qx "Exec=/usr/bin/glaciball" "$entry" || fail "the desktop entry does not 
 grep -qx "Path=/usr/share/glaciball" "$entry" || fail "the desktop entry does not start in /usr/share/glaciball"
 zcat "$work/root/usr/share/man/man6/glaciball.6.gz" | grep -q "Glaciball $version" || fail "man page without the version"
 
+# The packaged game, unpacked anywhere, starts and keeps running from an empty folder.
+mkdir "$work/empty"
+status=0
+(cd "$work/empty" && timeout 3 "$work/root/usr/bin/glaciball" 2>"$work/game.err") || status=$?
+[ "$status" -eq 124 ] || fail "the packaged game ended with status $status: $(cat "$work/game.err")"
+[ ! -e "$work/empty/ERROR.txt" ] || fail "the packaged game wrote ERROR.txt: $(cat "$work/empty/ERROR.txt")"
+
 # apt takes both packages as they are (a simulation: nothing is installed).
 apt-get install --simulate "$game" "$dev" >"$work/apt.log" 2>&1 || fail "apt refuses the packages: $(tail -3 "$work/apt.log")"
 exit "$failed"

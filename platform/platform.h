@@ -293,6 +293,15 @@ FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
 // is true and that succeeds (true), else the new file removed (false).
 bool finish_replacement(const FileReplacement& replacement, bool written);
 
+//---- Program location (program_location.cpp) ----------------------------
+// The folder of the running program's executable, absolute, without a final
+// '/' (but "/" itself); "" when it cannot be read.
+std::string executable_directory();
+// The nearest existing path "A/relative", A being the program's folder or one
+// of the folders above it; "" when there is none. An installed program in
+// PREFIX/bin finds PREFIX/libexec/..., one in a build tree the build's own.
+std::string find_above_program(const std::string& relative);
+
 //---- Process start (process_start.cpp) ------------------------------------
 // Arguments of a command line by the Windows rules: the program name up to
 // the first blank or inside its quotes, then quotes, doubled quotes and

@@ -77,11 +77,15 @@ ProgramRun::~ProgramRun() {
 
 bool ProgramRun::start(const std::string& working_dir) {
     if (display.empty()) return false;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
+        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
         if (!stderr_file.empty()) {
             int err = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (err >= 0) dup2(err, 2);
@@ -96,7 +100,7 @@ bool ProgramRun::start(const std::string& working_dir) {
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
 #endif
-        execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid > 0;

@@ -48,8 +48,9 @@ void* display_connection();  // the X Display of the connection; nullptr without
 std::string no_display_message();
 
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
-// The desktop size in pixels, from the display connection (which it opens
-// if need be); 0 x 0 when no display can be reached.
+// The desktop size in pixels as the display has it at the call, asked over
+// the display connection (which it opens if need be); 0 x 0 when no display
+// can be reached.
 void read_desktop_size(int& width, int& height);
 
 //---- Native GL window (x11_window.cpp) ----------------------------------
@@ -95,7 +96,6 @@ void write_window_style(void* connection, unsigned long window, uint32_t style);
 // for the server's answer; false when the window does not exist or the
 // request fails.
 bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
-void read_screen_size(void* connection, int& width, int& height);  // the screen's size now, pixels
 
 // Window messages, numbered and packed as the window procedure expects them:
 // sizes and positions as two 16-bit halves of a parameter, low half first.
@@ -291,6 +291,15 @@ FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
 // After the stream is closed: the new file in the target's place when written
 // is true and that succeeds (true), else the new file removed (false).
 bool finish_replacement(const FileReplacement& replacement, bool written);
+
+//---- Program location (program_location.cpp) ----------------------------
+// The folder of the running program's executable, absolute, without a final
+// '/' (but "/" itself); "" when it cannot be read.
+std::string executable_directory();
+// The nearest existing path "A/relative", A being the program's folder or one
+// of the folders above it; "" when there is none. An installed program in
+// PREFIX/bin finds PREFIX/libexec/..., one in a build tree the build's own.
+std::string find_above_program(const std::string& relative);
 
 //---- Process start (process_start.cpp) ------------------------------------
 // Arguments of a command line by the Windows rules: the program name up to

@@ -289,19 +289,6 @@ bool move_x11_window(void* handle, unsigned long window, int x, int y, int width
     return !trap.failed();
 }
 
-void read_screen_size(void* handle, int& width, int& height) {
-    width = height = 0;
-    Display* d = display_of(handle);
-    if (!d) return;
-    Window root;
-    int x, y;
-    unsigned w, h, border, depth;
-    if (XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &w, &h, &border, &depth)) {
-        width = int(w);
-        height = int(h);
-    }
-}
-
 intptr_t pack_halves(int low, int high) { return intptr_t(uint32_t(uint16_t(low)) | uint32_t(uint16_t(high)) << 16); }
 int low_half_signed(intptr_t value) { return int16_t(uint16_t(value & 0xFFFF)); }
 int high_half_signed(intptr_t value) { return int16_t(uint16_t((value >> 16) & 0xFFFF)); }

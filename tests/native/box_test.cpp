@@ -20,11 +20,11 @@ const char* const TEXT = "Fichier introuvable : \xE9t\xE9.bmp\nDeuxi\xE8me ligne
 
 // Runs the action in a child on the server's display, its standard error
 // into a file; the child ends with the action's status.
-void start_child(ProgramRun& server, const std::string& stderr_path, const std::function<int()>& action) {
+void start_child(ProgramRun& server, const std::string& stderr_file, const std::function<int()>& action) {
     pid_t pid = fork();
     if (pid == 0) {
         setenv("DISPLAY", server.display.c_str(), 1);
-        FILE* out = std::freopen(stderr_path.c_str(), "w", stderr);
+        FILE* out = std::freopen(stderr_file.c_str(), "w", stderr);
         _exit(out ? action() : 99);
     }
     server.pid = pid;

@@ -20,6 +20,9 @@ struct ProgramRun {
     pid_t xvfb_pid = -1;
     pid_t pid = -1;
     unsigned long window = 0;
+    std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;  // "NAME=value" settings added to the program's environment
     std::string stderr_file;  // when set before start, the program's standard error goes there
     long peak_rss_kb = 0;     // the program's peak resident memory, once wait_exit has seen it end
 
@@ -28,7 +31,7 @@ struct ProgramRun {
     explicit ProgramRun(const std::vector<std::string>& server_options = {}, const std::string& server_log = "");
     ~ProgramRun();         // ends the program and the server
 
-    // Starts the game in working_dir; true when it started.
+    // Starts the program in working_dir; true when it started.
     bool start(const std::string& working_dir);
     // Waits for a window with exactly this title; true when found.
     bool find_window(const std::string& title, int timeout_ms = 10000);

@@ -134,6 +134,7 @@ void run_box(Box& b, const std::string& caption) {
     b.gc = XCreateGC(d, b.window, 0, nullptr);
     if (b.font->fid) XSetFont(d, b.gc, b.font->fid);
     XMapRaised(d, b.window);
+    bool destroyed = false;  // by another client
     for (bool open = true; open;) {
         XEvent e;
         XIfEvent(d, &e, is_box_event, reinterpret_cast<XPointer>(&b.window));
@@ -158,11 +159,15 @@ void run_box(Box& b, const std::string& caption) {
             if (e.xclient.message_type == wm_protocols && Atom(e.xclient.data.l[0]) == wm_delete_window)
                 open = false;
             break;
+        case DestroyNotify:
+            open = false;
+            destroyed = true;
+            break;
         default: break;
         }
     }
     XFreeGC(d, b.gc);
-    XDestroyWindow(d, b.window);
+    if (!destroyed) XDestroyWindow(d, b.window);
     XSync(d, False);
     XEvent left;
     while (XCheckIfEvent(d, &left, is_box_event, reinterpret_cast<XPointer>(&b.window))) {

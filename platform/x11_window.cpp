@@ -37,8 +37,9 @@ std::vector<KnownSize> known_sizes;
 const uintptr_t FLAG_LEFT = 0x01, FLAG_RIGHT = 0x02, FLAG_SHIFT = 0x04, FLAG_CONTROL = 0x08,
                 FLAG_MIDDLE = 0x10;
 
+// No exposure events: the frames repaint the whole window anyway.
 const long WINDOW_EVENTS = StructureNotifyMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
-                           KeyPressMask | KeyReleaseMask | ExposureMask;
+                           KeyPressMask | KeyReleaseMask;
 
 Display* display_of(void* handle) { return static_cast<Display*>(handle); }
 
@@ -146,6 +147,11 @@ bool translate(Display* d, const XEvent& e, WindowMessage& m) {
     m.window = e.xany.window;
     switch (e.type) {
     case ConfigureNotify: return size_message(e.xconfigure, m);
+    case DestroyNotify:
+        known_sizes.erase(std::remove_if(known_sizes.begin(), known_sizes.end(),
+                                         [&](const KnownSize& k) { return k.window == e.xdestroywindow.window; }),
+                          known_sizes.end());
+        return false;
     case MotionNotify:
         m.message = MESSAGE_MOUSE_MOVE;
         m.wparam = mouse_flags(e.xmotion.state);

@@ -77,7 +77,7 @@ TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
     EXPECT_EQ(dir.read("stderr"), std::string("ERROR: ") + TEXT + "\n");
 }
 
-TEST(MessageBox, ClosesOnEscapeKeypadEnterOkAndTheCloseButton) {
+TEST(MessageBox, ClosesOnEscapeKeypadEnterOkTheCloseButtonOrItsEnd) {
     ProgramRun& server = native_server();
     struct Closer {
         const char* name;
@@ -87,6 +87,7 @@ TEST(MessageBox, ClosesOnEscapeKeypadEnterOkAndTheCloseButton) {
         {"keypad Enter", [] { close_with_key(XK_KP_Enter); }},
         {"click on OK", [&] { click_ok(server); }},
         {"close button", [&] { send_close(server.window); }},
+        {"destroyed by another program", [&] { destroy_from_outside(server.window); }},
     };
     for (const Closer& c : closers) {
         SCOPED_TRACE(c.name);

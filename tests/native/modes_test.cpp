@@ -182,6 +182,24 @@ TEST(NativeWindowModes, AModeTheScreenOffersIsSwitchedToAndBack) {
     expect_window(0, 0, 800, 600);
 }
 
+TEST(NativeWindowModes, ZeroSizeAfterAModeChangeIsTheNewDesktopAndOffGoesBackToTheStartUpOne) {
+    open_native_window(800, 600, false);
+    add_screen_mode(1024, 768);
+    native_window.screen_width = SCREEN_WIDTH;  // as measured at start-up
+    native_window.screen_height = SCREEN_HEIGHT;
+    ASSERT_TRUE(change_display_mode(native_window.instance, 1024, 768, 0));
+    native_window.set_fullscreen(true, 0, 0);
+    expect_window(0, 0, 1024, 768);
+    EXPECT_EQ(native_window.fullscreen, 1);
+    native_window.set_fullscreen(false, 0, 0);
+    int width, height;
+    screen_size(width, height);
+    EXPECT_EQ(width, SCREEN_WIDTH);
+    EXPECT_EQ(height, SCREEN_HEIGHT);
+    EXPECT_EQ(native_window.fullscreen, 0);
+    expect_window(0, 0, 800, 600);
+}
+
 TEST(NativeWindowModes, TheStartUpModeComesBackWhenTheProgramEnds) {
     ASSERT_FALSE(native_display_name().empty());
     add_screen_mode(1024, 768);

@@ -1,4 +1,6 @@
-// window.h: the GLUT window, its frame loop, and the native window record.
+// window.h: the GLUT window and its frame loop, and the native window (X11
+// and GLX, without GLUT) with its message loop. Either runs the same
+// frame_hooks through run_frame.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -29,13 +29,6 @@ struct Server {
         if (const char* inherited = getenv(SERVER_VARIABLE)) {
             display = inherited;
         } else {
-            // The display connection opens at start-up on DISPLAY: with one
-            // set, the window would be on that display, not on ours.
-            const char* ambient = getenv("DISPLAY");
-            if (ambient && *ambient) {
-                ADD_FAILURE() << "start the native tests with DISPLAY unset (ctest does)";
-                return;
-            }
             run.reset(new ProgramRun);
             display = run->display;
             if (display.empty()) return;

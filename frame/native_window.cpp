@@ -38,7 +38,7 @@ void NativeWindow::create_native_window(const char* title, int width, int height
         return;
     }
     if (!desktop_measured) {
-        read_screen_size(instance, screen_width, screen_height);
+        read_desktop_size(screen_width, screen_height);
         desktop_measured = true;
     }
     if (fullscreen && !change_display_mode(instance, width, height, colour_bits)) fullscreen = 0;
@@ -112,7 +112,7 @@ void NativeWindow::set_fullscreen(bool on, int width, int height) {
         saved_height = int32_t(surface_height);
         set_border(false);
         int desktop_width, desktop_height;
-        read_screen_size(instance, desktop_width, desktop_height);
+        read_desktop_size(desktop_width, desktop_height);
         if (width == 0) width = desktop_width;
         if (height == 0) height = desktop_height;
         move_window(0, 0, width, height);

@@ -1,4 +1,6 @@
-// window.h: the GLUT window, its frame loop, and the native window record.
+// window.h: the GLUT window and its frame loop, and the native window (X11
+// and GLX, without GLUT) with its message loop. Either runs the same
+// frame_hooks through run_frame.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,7 +32,7 @@ struct NativeWindow {
     void* instance;                       // the display connection of the window class
     uint8_t fullscreen;                   // 1 while the display runs in a full-screen mode
     float surface_width, surface_height;  // pixels; the mouse flips y against the height
-    int32_t screen_width, screen_height;  // the desktop size, read once at start
+    int32_t screen_width, screen_height;  // the desktop size, read at start and at the first creation
     int32_t saved_width, saved_height;    // windowed size remembered while full screen
     unsigned long device_context;         // the drawable GL draws into: the window
     void* gl_context;                     // the window's GLX context

@@ -97,6 +97,11 @@ bool on_button(const Box& b, int x, int y) {
     return x >= b.button_x && x < b.button_x + BUTTON_WIDTH && y >= b.button_y && y < b.button_y + BUTTON_HEIGHT;
 }
 
+// The box shares the display connection: it takes its own events only.
+Bool is_box_event(Display*, XEvent* e, XPointer box) {
+    return e->xany.window == *reinterpret_cast<Window*>(box);
+}
+
 // Shows the box until the user closes it.
 void run_box(Box& b, const std::string& caption) {
     Display* d = b.display;
@@ -129,9 +134,10 @@ void run_box(Box& b, const std::string& caption) {
     b.gc = XCreateGC(d, b.window, 0, nullptr);
     if (b.font->fid) XSetFont(d, b.gc, b.font->fid);
     XMapRaised(d, b.window);
+    bool destroyed = false;  // by another client
     for (bool open = true; open;) {
         XEvent e;
-        XNextEvent(d, &e);
+        XIfEvent(d, &e, is_box_event, reinterpret_cast<XPointer>(&b.window));
         switch (e.type) {
         case MapNotify: {
             X11ErrorTrap trap(d);  // a window manager may hold the focus back
@@ -153,11 +159,19 @@ void run_box(Box& b, const std::string& caption) {
             if (e.xclient.message_type == wm_protocols && Atom(e.xclient.data.l[0]) == wm_delete_window)
                 open = false;
             break;
+        case DestroyNotify:
+            open = false;
+            destroyed = true;
+            break;
         default: break;
         }
     }
     XFreeGC(d, b.gc);
-    XDestroyWindow(d, b.window);
+    if (!destroyed) XDestroyWindow(d, b.window);
+    XSync(d, False);
+    XEvent left;
+    while (XCheckIfEvent(d, &left, is_box_event, reinterpret_cast<XPointer>(&b.window))) {
+    }
 }
 
 }  // namespace
@@ -165,7 +179,7 @@ void run_box(Box& b, const std::string& caption) {
 void show_message_box(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
-    Display* d = XOpenDisplay(nullptr);
+    Display* d = static_cast<Display*>(display_connection());
     if (!d) return;
     Box b{};
     b.display = d;
@@ -179,5 +193,5 @@ void show_message_box(const std::string& text, const std::string& caption) {
         run_box(b, caption);
         XFreeFontInfo(nullptr, b.font, 1);
     }
-    XCloseDisplay(d);
+    XSync(d, False);
 }

@@ -76,8 +76,8 @@ struct PixelFormat {
     uint8_t colour_bits;  // red, green and blue together (the padding of 32 included)
     uint8_t alpha_bits, accum_bits, depth_bits, stencil_bits;
 };
-// Opens the connection for windows of this class (once a process; later
-// calls return it again); nullptr when no display can be reached.
+// Readies the display connection for windows of this class and returns it;
+// nullptr when no display can be reached.
 void* register_window_class(const char* class_name);
 // A window of the class at (x, y) with a client area of width x height (at
 // least 1 x 1 is made) and the visual closest to the format; 0 when the
@@ -96,7 +96,6 @@ void write_window_style(void* connection, unsigned long window, uint32_t style);
 // for the server's answer; false when the window does not exist or the
 // request fails.
 bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
-void read_screen_size(void* connection, int& width, int& height);  // the screen's size now, pixels
 
 // Window messages, numbered and packed as the window procedure expects them:
 // sizes and positions as two 16-bit halves of a parameter, low half first.
@@ -148,7 +147,7 @@ void restore_display_mode();  // the mode before the first change; nothing when 
 // Writes "caption: text" to standard error, then shows the text in a small
 // dialog titled caption with a warning sign and an OK button, until Enter,
 // Escape, a click on OK or its close button; without a display only the
-// standard-error line.
+// standard-error line. The events of other windows wait in the queue.
 void show_message_box(const std::string& text, const std::string& caption);
 
 //---- Sound mixer (sound_mixer.cpp) ----------------------------------------

@@ -10,17 +10,14 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The connection of the window class, the process that opened it, and the
-// atoms its windows use.
-Display* connection = nullptr;
-pid_t connection_owner = 0;
+// The connection the class was registered on, and the atoms its windows use.
+Display* registered_on = nullptr;
 Atom wm_protocols, wm_delete_window, motif_wm_hints;
 
 // The window manager's hints property: flags, functions, decorations,
@@ -40,8 +37,9 @@ std::vector<KnownSize> known_sizes;
 const uintptr_t FLAG_LEFT = 0x01, FLAG_RIGHT = 0x02, FLAG_SHIFT = 0x04, FLAG_CONTROL = 0x08,
                 FLAG_MIDDLE = 0x10;
 
+// No exposure events: the frames repaint the whole window anyway.
 const long WINDOW_EVENTS = StructureNotifyMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
-                           KeyPressMask | KeyReleaseMask | ExposureMask;
+                           KeyPressMask | KeyReleaseMask;
 
 Display* display_of(void* handle) { return static_cast<Display*>(handle); }
 
@@ -149,6 +147,11 @@ bool translate(Display* d, const XEvent& e, WindowMessage& m) {
     m.window = e.xany.window;
     switch (e.type) {
     case ConfigureNotify: return size_message(e.xconfigure, m);
+    case DestroyNotify:
+        known_sizes.erase(std::remove_if(known_sizes.begin(), known_sizes.end(),
+                                         [&](const KnownSize& k) { return k.window == e.xdestroywindow.window; }),
+                          known_sizes.end());
+        return false;
     case MotionNotify:
         m.message = MESSAGE_MOUSE_MOVE;
         m.wparam = mouse_flags(e.xmotion.state);
@@ -176,17 +179,15 @@ void pause_ms(int ms) {
 }  // namespace
 
 void* register_window_class(const char*) {
-    // A child made by fork must not talk on its parent's connection.
-    if (connection && connection_owner == getpid()) return connection;
-    connection = XOpenDisplay(nullptr);
-    if (!connection) return nullptr;
-    connection_owner = getpid();
-    wm_protocols = XInternAtom(connection, "WM_PROTOCOLS", False);
-    wm_delete_window = XInternAtom(connection, "WM_DELETE_WINDOW", False);
-    motif_wm_hints = XInternAtom(connection, "_MOTIF_WM_HINTS", False);
+    Display* d = static_cast<Display*>(display_connection());
+    if (!d || d == registered_on) return d;
+    wm_protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    wm_delete_window = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    motif_wm_hints = XInternAtom(d, "_MOTIF_WM_HINTS", False);
     // A held key repeats as presses alone, never as a release and a press.
-    XkbSetDetectableAutoRepeat(connection, True, nullptr);
-    return connection;
+    XkbSetDetectableAutoRepeat(d, True, nullptr);
+    registered_on = d;
+    return d;
 }
 
 unsigned long create_x11_window(void* handle, const char* class_name, const char* title, int x, int y, int width,
@@ -292,19 +293,6 @@ bool move_x11_window(void* handle, unsigned long window, int x, int y, int width
     X11ErrorTrap trap(d);
     XMoveResizeWindow(d, window, x, y, unsigned(std::max(width, 1)), unsigned(std::max(height, 1)));
     return !trap.failed();
-}
-
-void read_screen_size(void* handle, int& width, int& height) {
-    width = height = 0;
-    Display* d = display_of(handle);
-    if (!d) return;
-    Window root;
-    int x, y;
-    unsigned w, h, border, depth;
-    if (XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &w, &h, &border, &depth)) {
-        width = int(w);
-        height = int(h);
-    }
 }
 
 intptr_t pack_halves(int low, int high) { return intptr_t(uint32_t(uint16_t(low)) | uint32_t(uint16_t(high)) << 16); }

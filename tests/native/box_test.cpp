@@ -77,7 +77,7 @@ TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
     EXPECT_EQ(dir.read("stderr"), std::string("ERROR: ") + TEXT + "\n");
 }
 
-TEST(MessageBox, ClosesOnEscapeKeypadEnterOkAndTheCloseButton) {
+TEST(MessageBox, ClosesOnEscapeKeypadEnterOkTheCloseButtonOrItsEnd) {
     ProgramRun& server = native_server();
     struct Closer {
         const char* name;
@@ -87,6 +87,7 @@ TEST(MessageBox, ClosesOnEscapeKeypadEnterOkAndTheCloseButton) {
         {"keypad Enter", [] { close_with_key(XK_KP_Enter); }},
         {"click on OK", [&] { click_ok(server); }},
         {"close button", [&] { send_close(server.window); }},
+        {"destroyed by another program", [&] { destroy_from_outside(server.window); }},
     };
     for (const Closer& c : closers) {
         SCOPED_TRACE(c.name);
@@ -113,24 +114,31 @@ TEST(MessageBox, AClickBesideOkLeavesItOpen) {
     EXPECT_EQ(server.wait_exit(5000), 0);
 }
 
+// Without DISPLAY, in a child: the process's display connection, once
+// open, would stay open.
 TEST(MessageBox, WithoutADisplayOnlyStandardErrorGetsIt) {
-    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
-    unsetenv("DISPLAY");
-    testing::internal::CaptureStderr();
-    show_message_box("Sans \xE9" "cran", "ERROR");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: Sans \xE9" "cran\n");
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    ProgramRun& server = native_server();
+    TempDir dir;
+    start_child(server, dir.file("stderr"), [] {
+        unsetenv("DISPLAY");
+        show_message_box("Sans \xE9" "cran", "ERROR");
+        return 0;
+    });
+    EXPECT_EQ(server.wait_exit(5000), 0);
+    EXPECT_EQ(dir.read("stderr"), "ERROR: Sans \xE9" "cran\n");
 }
 
 TEST(NativeWindowFailures, NoDisplayFailsTheClassRegistration) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            unsetenv("DISPLAY");
-            native_window.create_native_window("Native test", 320, 240, 32, false);
-            std::exit(native_window.window == 0 && native_window.instance == nullptr ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "^ERROR: Failed To Register The Window Class\\.\n$");
+    ProgramRun& server = native_server();
+    TempDir dir;
+    start_child(server, dir.file("stderr"), [] {
+        unsetenv("DISPLAY");
+        native_window = NativeWindow{};  // as a program starts, whatever this process made before
+        native_window.create_native_window("Native test", 320, 240, 32, false);
+        return native_window.window == 0 && native_window.instance == nullptr ? 0 : 1;
+    });
+    EXPECT_EQ(server.wait_exit(5000), 0);
+    EXPECT_EQ(dir.read("stderr"), "ERROR: Failed To Register The Window Class.\n");
 }
 
 TEST(NativeWindowFailures, ADisplayWithoutGlFailsTheWindowCreation) {
@@ -138,6 +146,7 @@ TEST(NativeWindowFailures, ADisplayWithoutGlFailsTheWindowCreation) {
     ASSERT_FALSE(eight_bit.display.empty());
     TempDir dir;
     start_child(eight_bit, dir.file("stderr"), [] {
+        native_window = NativeWindow{};
         native_window.create_native_window("Native test", 320, 240, 32, false);
         return native_window.window == 0 && native_window.instance != nullptr ? 0 : 1;
     });

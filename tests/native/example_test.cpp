@@ -1,10 +1,6 @@
 // The native window example end to end: its window, F10, F11, the pointer,
 // and both ways out, driven by real key events.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 #include "platform/platform.h"
 #include "tests/native/native_fixture.h"
@@ -17,15 +13,10 @@ const long FRAME = STYLE_CAPTION | STYLE_BORDER | STYLE_SIZING_FRAME;
 // Starts the example in the source folder (for its Images/) on the test's
 // server and waits for its window.
 bool start_example(ProgramRun& server) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(GLACIBALL_SOURCE_DIR) != 0) _exit(126);
-        setenv("DISPLAY", server.display.c_str(), 1);
-        execl(NATIVE_EXAMPLE, NATIVE_EXAMPLE, (char*)nullptr);
-        _exit(127);
-    }
-    server.pid = pid;
-    return server.find_window("Native window", 10000);
+    server.program = NATIVE_EXAMPLE;
+    server.arguments.clear();
+    server.stderr_file.clear();
+    return server.start(GLACIBALL_SOURCE_DIR) && server.find_window("Native window", 10000);
 }
 
 // Waits until the window has that size.

@@ -2,16 +2,15 @@
 // whose only display mode is its own 1280 x 1024.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "frame/window.h"
 #include "platform/platform.h"
 #include "tests/native/native_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -183,21 +182,22 @@ TEST(NativeWindowModes, AModeTheScreenOffersIsSwitchedToAndBack) {
     expect_window(0, 0, 800, 600);
 }
 
-// A program that switched the mode and ended: its output and exit status.
-struct ChildEnd {
-    std::string output;
-    int status = -1;
-};
-ChildEnd run_mode_switch_child(const std::string& way, const std::string& folder) {
-    ChildEnd end;
-    std::string command = "cd '" + folder + "' && DISPLAY=" + native_display_name() + " " MODE_SWITCH_CHILD " " + way;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, p)) end.output += buffer;
-        int status = pclose(p);
-        end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return end;
+TEST(NativeWindowModes, ZeroSizeAfterAModeChangeIsTheNewDesktopAndOffGoesBackToTheStartUpOne) {
+    open_native_window(800, 600, false);
+    add_screen_mode(1024, 768);
+    native_window.screen_width = SCREEN_WIDTH;  // as measured at start-up
+    native_window.screen_height = SCREEN_HEIGHT;
+    ASSERT_TRUE(change_display_mode(native_window.instance, 1024, 768, 0));
+    native_window.set_fullscreen(true, 0, 0);
+    expect_window(0, 0, 1024, 768);
+    EXPECT_EQ(native_window.fullscreen, 1);
+    native_window.set_fullscreen(false, 0, 0);
+    int width, height;
+    screen_size(width, height);
+    EXPECT_EQ(width, SCREEN_WIDTH);
+    EXPECT_EQ(height, SCREEN_HEIGHT);
+    EXPECT_EQ(native_window.fullscreen, 0);
+    expect_window(0, 0, 800, 600);
 }
 
 TEST(NativeWindowModes, TheStartUpModeComesBackWhenTheProgramEnds) {
@@ -207,12 +207,17 @@ TEST(NativeWindowModes, TheStartUpModeComesBackWhenTheProgramEnds) {
         const char* name;
         int status;
     } ways[] = {{"return", 0}, {"exit", 0}, {"fatal", 1}};
+    ProgramRun& server = native_server();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         TempDir dir;
-        ChildEnd end = run_mode_switch_child(way.name, dir.path);
-        EXPECT_EQ(end.output, "fullscreen=1 screen=1024x768\n");  // switched while it ran
-        EXPECT_EQ(end.status, way.status);
+        server.program = MODE_SWITCH_CHILD;
+        server.arguments = {way.name};
+        server.stderr_file = dir.file("stderr");
+        ASSERT_TRUE(server.start(dir.path));
+        EXPECT_EQ(server.wait_exit(10000), way.status);
+        std::string seen = dir.read("stderr");
+        EXPECT_EQ(seen.substr(0, seen.find('\n') + 1), "fullscreen=1 screen=1024x768\n");  // switched while it ran
         int width, height;
         screen_size(width, height);
         EXPECT_EQ(width, SCREEN_WIDTH);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "frame/window.h"
 #include "tests/native/native_fixture.h"
@@ -16,13 +17,34 @@
 
 namespace {
 
+// The test's server, started by the test process; a child that a death
+// test starts anew works on its parent's server, named in the environment.
+const char* const SERVER_VARIABLE = "GLACIBALL_NATIVE_TEST_DISPLAY";
+
 struct Server {
-    ProgramRun run;
+    std::unique_ptr<ProgramRun> run;  // in the process that started it
+    std::string display;
     Display* user = nullptr;
     Server() {
-        if (run.display.empty()) return;
-        setenv("DISPLAY", run.display.c_str(), 1);
-        user = XOpenDisplay(run.display.c_str());
+        if (const char* inherited = getenv(SERVER_VARIABLE)) {
+            display = inherited;
+        } else {
+            // The display connection opens at start-up on DISPLAY: with one
+            // set, the window would be on that display, not on ours.
+            const char* ambient = getenv("DISPLAY");
+            if (ambient && *ambient) {
+                ADD_FAILURE() << "start the native tests with DISPLAY unset (ctest does)";
+                return;
+            }
+            run.reset(new ProgramRun);
+            display = run->display;
+            if (display.empty()) return;
+            setenv(SERVER_VARIABLE, display.c_str(), 1);
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        // "unix:N" is DISPLAY's server over a connection of its own, as a
+        // window manager or another program has.
+        user = XOpenDisplay(("unix" + display).c_str());
     }
 };
 
@@ -35,8 +57,11 @@ Display* user() { return server().user; }
 
 }  // namespace
 
-ProgramRun& native_server() { return server().run; }
-const std::string& native_display_name() { return server().run.display; }
+ProgramRun& native_server() {
+    if (!server().run) std::abort();  // only the process that started the server drives programs on it
+    return *server().run;
+}
+const std::string& native_display_name() { return server().display; }
 
 int settle() {
     XSync(user(), False);
@@ -78,7 +103,7 @@ void send_close(unsigned long window) {
     XSync(user(), False);
 }
 
-std::string run_xdotool(const std::string& args) { return server().run.xdotool(args); }
+std::string run_xdotool(const std::string& args) { return native_server().xdotool(args); }
 
 WindowGeometry window_geometry(unsigned long window) {
     WindowGeometry g;

@@ -67,6 +67,7 @@ TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {
     TempDir dir;
     dir.write("p.bmp", bmp_file(3, 1, {{0, 0, 0}, {9, 8, 7}, {0, 0, 1}}));
     dir.write("p.png", png_file(2, 1, PNG_RGBA, std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8)));
+    dir.write("padded.png", png_file(3, 2, PNG_RGB, "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12"));
     struct Case {
         std::string path;
         bool blend;
@@ -74,6 +75,7 @@ TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {
         int bytes_per_pixel;
     } cases[] = {
         {dir.file("p.bmp"), true, GL_RGBA, 4},
+        {dir.file("padded.png"), false, GL_RGB, 3},  // rows of 9 bytes, which SDL pads to 12
         {dir.file("p.bmp"), false, GL_RGB, 3},
         {dir.file("p.png"), false, GL_RGBA, 4},
         {fixture_path("red_over_blue.jpg"), true, GL_RGB, 3},

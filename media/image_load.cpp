@@ -115,10 +115,11 @@ SDL_Surface* decode_watching_the_end(const std::string& path) {
 
 // A surface whose bytes are already laid out as the format says; a colour
 // key or a palette still needs the conversion.
-bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& b) {
-    const SDL_PixelFormat& a = *surface.format;
-    return (surface.flags & SDL_SRCCOLORKEY) == 0 && a.palette == nullptr && b.palette == nullptr && a.BitsPerPixel == b.BitsPerPixel &&
-           a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask && a.Amask == b.Amask;
+bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& wanted) {
+    const SDL_PixelFormat& has = *surface.format;
+    return (surface.flags & SDL_SRCCOLORKEY) == 0 && has.palette == nullptr &&
+           has.BitsPerPixel == wanted.BitsPerPixel && has.Rmask == wanted.Rmask && has.Gmask == wanted.Gmask &&
+           has.Bmask == wanted.Bmask && has.Amask == wanted.Amask;
 }
 
 // Decodes the file and converts it to bytes red-green-blue(-alpha) whatever

@@ -94,6 +94,9 @@ ProgramRun::~ProgramRun() {
 
 bool ProgramRun::start(const std::string& working_dir) {
     if (display.empty()) return false;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -104,7 +107,7 @@ bool ProgramRun::start(const std::string& working_dir) {
         std::string asan = "detect_leaks=0";
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        execl(GLACIBALL_PROGRAM, GLACIBALL_PROGRAM, (char*)nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid > 0;

@@ -20,11 +20,13 @@ struct ProgramRun {
     pid_t xvfb_pid = -1;
     pid_t pid = -1;
     unsigned long window = 0;
+    std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
+    std::vector<std::string> arguments;
 
     ProgramRun();          // starts the Xvfb server
     ~ProgramRun();         // ends the program and the server
 
-    // Starts the game in working_dir; true when it started.
+    // Starts the program in working_dir; true when it started.
     bool start(const std::string& working_dir);
     // Waits for a window with exactly this title; true when found.
     bool find_window(const std::string& title, int timeout_ms = 10000);

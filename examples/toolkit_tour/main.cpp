@@ -1,0 +1,131 @@
+// main.cpp: the toolkit tour: one 1024 x 768 window, five scenes switched with
+// F1-F5, each showing part of the framework, the keys of the scene shown in a
+// help line at the bottom; Escape quits.
+//   toolkit_tour [--assets DIR]
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "examples/toolkit_tour/tour.h"
+#include "frame/input.h"
+#include "frame/utils.h"
+#include "frame/window.h"
+#include "media/sound_bank.h"
+
+namespace fs = std::filesystem;
+
+const TourScene tour_scenes[] = {
+    {"Ciel", "ZQSD AE W Espace : voler   milieu : regarder   molette : avancer",
+     sky_scene_start, sky_scene_frame},
+    {"S\xE9lection", "souris : viser   clic : poser un rep\xE8re", picking_scene_start, picking_scene_frame},
+    {"Piano", "touches du clavier : jouer", piano_scene_start, piano_scene_frame},
+    {"Effets", "T : tunnel, G : jauge", effects_scene_start, effects_scene_frame},
+    {"Textes", "", text_scene_start, text_scene_frame},
+};
+const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
+
+Font& help_font = font_table[3];
+
+namespace {
+
+const int WIDTH = 1024;
+const int HEIGHT = 768;
+const float HELP_BAND = 26;  // pixels at the bottom kept for the help line
+
+std::string asset_folder;
+int scene = -1;
+bool started[TOUR_SCENE_COUNT];
+
+// The assets installed beside the program (DIR/bin/toolkit_tour reads
+// DIR/share/glaciball/toolkit_tour), or else those of the source tree.
+std::string default_asset_folder() {
+    std::error_code error;
+    fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
+                         "share" / "glaciball" / "toolkit_tour";
+    if (!error && fs::is_directory(installed)) return installed.string();
+    return TOUR_SOURCE_ASSETS;
+}
+
+void show_scene(int index) {
+    scene = index;
+    if (!started[index]) {
+        started[index] = true;
+        tour_scenes[index].start();
+    }
+}
+
+void upkeep() {
+    sound_bank.update_sounds();
+    if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
+    for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
+        if (key_counters[KEY_F1 + i] == 1) show_scene(i);
+    }
+}
+
+// One line across the bottom: the scenes with the current one lit, then its keys.
+void draw_help_line() {
+    back_to_window_pixels();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0.02f, 0.05f, 0.12f, 0.85f);
+    glRecti(0, 0, WIDTH, int(HELP_BAND));
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    float x = 8;
+    for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
+        std::string item = "F" + text_utils.int_to_text(i + 1) + " " + tour_scenes[i].name;
+        if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
+        else glColor3f(0.6f, 0.75f, 0.9f);
+        draw_text(help_font, x, 8, item, 1);
+        x += text_width(help_font, item, 1) + 22;
+    }
+    glColor3f(1, 1, 1);
+    std::string keys = std::string(tour_scenes[scene].keys);
+    keys += keys.empty() ? "\xC9" "chap : quitter" : "   \xC9" "chap : quitter";
+    draw_text(help_font, x + 10, 8, keys, 1);
+    glColor3f(1, 1, 1);
+}
+
+void draw() {
+    tour_scenes[scene].frame();
+    draw_help_line();
+}
+
+}  // namespace
+
+std::string tour_asset(const std::string& name) { return asset_folder + "/" + name; }
+
+void back_to_window_pixels() {
+    glViewport(0, 0, WIDTH, HEIGHT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, WIDTH, 0, HEIGHT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+int main(int argc, char** argv) {
+    asset_folder = default_asset_folder();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+            asset_folder = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--assets DIR]\n", argv[0]);
+            return 2;
+        }
+    }
+    SDL_Init(0);  // no subsystem: the sound layer opens audio itself
+    window_size.open_window(WIDTH, HEIGHT, "Glaciball - visite des outils");
+    create_font(help_font, tour_asset("KG.ttf"), 16);
+    show_scene(0);
+    frame_hooks.upkeep = upkeep;
+    frame_hooks.draw = draw;
+    window_size.run_main_loop();
+    return 0;
+}

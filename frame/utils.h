@@ -16,7 +16,7 @@
 void set_bytes(void* buffer, int32_t count, uint8_t value);
 
 struct TextUtils {
-    // (frame)
+    // (frame) shared utilities
     void to_lower(std::string& text);              // ASCII letters, in place
     std::string int_to_text(int32_t value);        // "%d"
     std::string float_to_text(float value);        // "%f"
@@ -51,7 +51,7 @@ struct TextUtils {
 char char_to_lower(char c);
 
 struct PathUtils {
-    // (frame)
+    // (frame) shared utilities
     std::string file_extension(const std::string& path);  // text after the last '.', or ""
     // (syskit) paths and directories
     // '/' and '\\' both separate path components.
@@ -63,7 +63,7 @@ struct PathUtils {
 };
 
 struct FileUtils {
-    // (frame)
+    // (frame) shared utilities
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
     // (syskit) files and commands
     int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read

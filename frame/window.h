@@ -9,9 +9,11 @@ struct WindowSize {
     int32_t width;
     int32_t height;
 
+    // (frame) the GLUT window
     void open_window(int width, int height, const std::string& title);  // GLUT window and callbacks
     void run_main_loop();                                               // does not return
-    // Loads a picture into a slot of image_table (defined by the media library).
+    // (media) pictures
+    // Loads a picture into a slot of image_table.
     void load_image_slot(const std::string& path, int slot, bool blend);
 };
 

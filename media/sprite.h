@@ -7,9 +7,28 @@
 // Passed as a texture name: keep the texture that is bound now.
 const uint32_t KEEP_TEXTURE = 0xFFFFFFFFu;
 
+// Records of the graphics toolkit (gfxkit/vec.h, gfxkit/primitives.h) taken by its members below.
+struct Vec3;
+struct Rect2;
+
 struct Graphics {
+    // (media) sprites
     // A w x h quad centred on (x, y, z), turned by angle degrees counter-clockwise.
     void draw_textured_quad(float x, float y, float w, float h, float z, float angle, uint32_t texture);
+
+    // (gfxkit) drawing state and flat-colour primitives; sizes and widths in pixels
+    // Blending off, model-view mode, depth test and 2D texturing on, GL_REPLACE,
+    // flat shading, no texture generation or lighting, linear filters on the bound texture.
+    void set_3d_defaults();
+    // Viewport and projection of width x height pixels, y = 0 at the top when
+    // y_down, at the bottom otherwise; ends in model-view mode (matrix kept).
+    void set_2d_projection(int32_t width, int32_t height, bool y_down);
+    void draw_point_2d(int32_t x, int32_t y, float size, float r, float g, float b);
+    void draw_point(float x, float y, float z, float size, float r, float g, float b);
+    void draw_line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b,
+                   float width);
+    void draw_rect_outline(const Rect2& rect, float size, float r, float g, float b);
+    void draw_rect_outline(float left, float bottom, float right, float top, float size, float r, float g, float b);
 };
 
 extern Graphics graphics;

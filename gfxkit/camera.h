@@ -1,0 +1,76 @@
+// camera.h: Camera3D, an animated position, orientation and scale used either
+// as the viewer of a scene (is_view 1: each frame call set_perspective, then
+// apply) or as the placement of one object (is_view 0: apply replaces the
+// model-view matrix). Coordinates are tweens on now_ms, so moves given a
+// duration in milliseconds glide; angles are radians.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "gfxkit/tween.h"
+
+// Virtual-key codes of the camera controls, by slot: 'Z' 'S' 'Q' 'D' 'E' 'A'
+// 'W' space PageUp PageDown '2' (none) Home End. Shared by all cameras; every
+// construction of a camera resets them.
+extern int32_t camera_keys[14];
+// Speeds of the controls by slot, set by set_speeds (units and radians per second).
+extern float camera_speeds[12];
+// Mouse-look factors; 1 after each construction.
+extern float look_sensitivity_x, look_sensitivity_y;
+
+const int32_t CAMERA_FILE_BYTES = 42;  // size of the camera file form
+
+struct Camera3D {
+    Tween tet_z;       // turn about z
+    Tween tet_y;       // heading: turn about the vertical y axis
+    Tween tet_x;       // tilt, about the axis (cos heading, 0, sin heading)
+    Tween x, y, z;     // position (a view camera's eye is at -(x, y, z))
+    uint8_t is_view;   // 1: the viewer; 0: an object placement
+    uint8_t spare_flag;             // kept in the camera file; unused otherwise
+    float scale;                    // overall factor
+    float scale_x, scale_y, scale_z;  // per-axis factors, times scale
+    float near_plane, far_plane;    // as last given to set_perspective
+    int32_t projection_tag;         // the caller's, from set_perspective
+
+    // All coordinates 0 with 1000 ms linear glides, scales 1; resets the shared
+    // key table, the speeds (speed, turn 6.28) and the look sensitivities.
+    Camera3D(bool is_view, float speed);
+
+    // camera_speeds by slot: a, -a, -b, b, -a, a, -a, a, b/2, -b/2, a, -a.
+    void set_speeds(float speed, float turn);
+    // Projection matrix = a 45-degree perspective; records tag, near and far.
+    void set_perspective(int32_t tag, float aspect, float near, float far);
+    // As an object placement: model-view = translate, heading, tilt, z turn,
+    // scale. As the viewer: multiplied onto the projection matrix in the
+    // reverse order (scale, turns, translate). Ends in model-view mode.
+    void apply();
+
+    // Heading-relative moves by distance, added to the position targets (so
+    // moves within one glide add up); the touched tweens get the duration (ms).
+    void move_sideways(float distance, float duration);     // along (cos h, 0, sin h)
+    void move_level(float distance, float duration);        // along (-sin h, 0, cos h)
+    void move_along_view(float distance, float duration);   // along the tilted heading
+    void move_across_view(float distance, float duration);  // across it, in the vertical plane
+
+    // The 42-byte little-endian form: six position and angle targets, is_view,
+    // spare_flag, four scales. save_camera answers 1 when every write succeeded,
+    // 0 on a null stream or any failed write. load_camera reads the targets
+    // without a glide restart and answers 1 when the last field was read;
+    // fields beyond the end of a short file keep their values.
+    int32_t save_camera(FILE*& stream);
+    int32_t load_camera(FILE*& stream);
+
+    // Current values, two decimals each.
+    std::string position_text();         // "x=1.00 y=2.00 z=3.00"
+    std::string angles_text();           // "tetX=.. tetY=.. tetZ=.."
+    std::string position_scale_text();   // position_text "   (S x y z)=1.00 1.00 1.00 1.00 "
+    std::string pose_text();             // position_text " " angles_text
+    std::string position_values_text();  // "1.00 2.00 3.00"
+    std::string angles_values_text();    // tet_x tet_y tet_z
+    std::string pose_values_text();      // position values " " angle values
+    // Reads the numbers of the text (as position_scale_text writes them): x, y,
+    // z at once, then scale, scale_x, scale_y, scale_z. A field without a
+    // number keeps its value.
+    void set_from_text(const std::string& text);
+};

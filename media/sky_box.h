@@ -1,0 +1,25 @@
+// sky_box.h: the six face textures of a cube drawn around the viewer, loaded
+// from picture files named by one of three schemes. Load once after the window
+// opens, e.g. load_sky_box(sky, "Sky/", "night", 2, "000000"); loading again
+// into the same record deletes the textures of the previous box.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Face order of both tables.
+enum SkyFace { SKY_BACK, SKY_DOWN, SKY_FRONT, SKY_LEFT, SKY_RIGHT, SKY_UP, SKY_FACES };
+
+struct SkyBox {
+    uint32_t faces[SKY_FACES];        // GL texture names; 0 when not loaded
+    int8_t quarter_turns[SKY_FACES];  // quarter turns (90 degrees each) of each face's texture
+};
+
+// Scheme 0: folder + "sky_back" + name + ".jpg", then down, front, left, right, up.
+// Scheme 1: folder + name + "1.jpg" to "6.jpg" for back, right, front, left, up, down.
+// Scheme 2: the same with 5 down and 6 up. Any other scheme loads nothing.
+// Faces are opaque. A missing first file ends through fatal_error with its path
+// and " pas trouv\xE9"; a later missing file ends with its path.
+// For schemes 1 and 2, character i of turns (digit 0-3; others taken modulo 4)
+// sets quarter_turns[i]; a shorter text sets only the faces it covers, "" none.
+void load_sky_box(SkyBox& sky, const std::string& folder, const std::string& name, int32_t scheme,
+                  const std::string& turns = "");

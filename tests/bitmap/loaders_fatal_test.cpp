@@ -1,0 +1,61 @@
+// Missing files and impossible counts end the texture-set, sky-box and
+// bitmap-font loaders through fatal_error; each case runs in a child process
+// that fails before any GL call.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "media/bitmap_font.h"
+#include "media/frame_set.h"
+#include "media/sky_box.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<std::string> files;  // written (empty) before the call
+    std::function<void()> call;      // run in the folder
+    std::string message;
+};
+
+TEST(LoadersFatal, EndWithStatusOneAndTheMessage) {
+    const Case cases[] = {
+        {"description missing", {"f.bmp"}, [] { BitmapFont font{}; load_bitmap_font(font, "f"); },
+         "f.txt non trouv\xE9"},
+        {"both missing: the description first", {}, [] { BitmapFont font{}; load_bitmap_font(font, "Fonts/f"); },
+         "Fonts/f.txt non trouv\xE9"},
+        {"sheet missing", {"f.txt"}, [] { BitmapFont font{}; load_bitmap_font(font, "f"); }, "f.bmp non trouv\xE9"},
+        {"first sky face missing", {}, [] { SkyBox sky{}; load_sky_box(sky, "Sky/", "", 0, ""); },
+         "Sky/sky_back.jpg pas trouv\xE9"},
+        {"first numbered face missing", {"Sky/night2.jpg"}, [] { SkyBox sky{}; load_sky_box(sky, "Sky/", "night", 2); },
+         "Sky/night1.jpg pas trouv\xE9"},
+        // Present but no picture: the decoder's failure names the file alone.
+        {"first sky face unreadable", {"Sky/night1.jpg"}, [] { SkyBox sky{}; load_sky_box(sky, "Sky/", "night", 1); },
+         "Sky/night1.jpg"},
+        {"more than 50 frames", {},
+         [] { FrameSet set{}; load_frame_set(set, "a.bmp", "b.bmp", "Anim/walk", 51); },
+         "Anim/walk: 51 frames asked for, 0 to 50 allowed"},
+        {"a negative count", {}, [] { FrameSet set{}; load_frame_set(set, "a.bmp", "b.bmp", "run", -1); },
+         "run: -1 frames asked for, 0 to 50 allowed"},
+        {"first still missing", {"b.bmp"}, [] { FrameSet set{}; load_frame_set(set, "a.bmp", "b.bmp", "w", 1); },
+         "a.bmp"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const std::string& file : c.files) dir.write(file, "");
+        EXPECT_EXIT(
+            {
+                if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                c.call();
+            },
+            ::testing::ExitedWithCode(1), "")
+            << c.name;
+        EXPECT_EQ(dir.read("ERROR.txt"), c.message) << c.name;
+    }
+}
+
+}  // namespace

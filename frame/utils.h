@@ -1,7 +1,7 @@
 // utils.h: the fatal-error exit, a byte fill, and the three service objects
 // that group the framework's text, path and file operations. The frame
-// library implements the operations marked (frame); the system toolkit
-// (syskit/) implements the rest.
+// library implements the operations marked (frame), the graphics toolkit
+// (gfxkit/) those marked (gfxkit); the system toolkit (syskit/) the rest.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +45,10 @@ struct TextUtils {
     void copy_to_chars(const std::string& text, char* buffer, size_t size);
     // Copies all of text (zero bytes included), then a zero; at most size - 1 bytes.
     void copy_all_to_chars(const std::string& text, char* buffer, size_t size);
+    // (gfxkit) ranking: sorting.rank_values and sorting.rank_int_values (gfxkit/sorting.h)
+    void rank_values(const float* values, float* sorted_out, int32_t* order_out, int32_t* rank_out, int32_t count);
+    void rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out, int32_t* rank_out,
+                         int32_t count);
 };
 
 // 'A'-'Z' lowered, every other byte as it is.

@@ -29,6 +29,17 @@ struct Graphics {
                    float width);
     void draw_rect_outline(const Rect2& rect, float size, float r, float g, float b);
     void draw_rect_outline(float left, float bottom, float right, float top, float size, float r, float g, float b);
+
+    // (gfxkit) solids: gfxkit/solids.h and gfxkit/rounded_rect.h
+    void draw_sphere_at(float x, float y, float z, float radius, int32_t stacks, int32_t slices, uint32_t texture,
+                        float u_shift, float v_shift);
+    void draw_box(float x, float y, float z, float w, float h, float d, uint32_t texture);
+    void draw_box_centred(float x, float y, float z, float w, float h, float d, uint32_t texture);
+    void draw_rounded_rect_arrays(float cx, float cy, float z, float width, float height, float roundness,
+                                  int32_t segments, uint32_t texture);
+    void draw_rounded_box(float x, float y, float z, float width, float height, float depth, float roundness,
+                          int32_t segments, float angle_x, float angle_y, float angle_z, uint32_t front_texture,
+                          uint32_t back_texture);
 };
 
 extern Graphics graphics;

@@ -54,7 +54,7 @@ void on_reshape(int w, int h) {
     gluOrtho2D(0, window_size.width, 0, window_size.height);
 }
 
-void on_display() {
+void run_frame() {
     system_state.update_frame_clock();
     system_state.update_keyboard();
     mouse.update_mouse();
@@ -63,9 +63,17 @@ void on_display() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (frame_hooks.draw) frame_hooks.draw();
-    glutSwapBuffers();
+}
+
+void hold_min_frame() {
     double spent = system_state.elapsed_ms() - double(now_ms);
     if (spent < MIN_FRAME_MS)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(MIN_FRAME_MS - spent));
+}
+
+void on_display() {
+    run_frame();
+    glutSwapBuffers();
+    hold_min_frame();
     glutPostRedisplay();
 }

@@ -19,16 +19,45 @@ struct WindowSize {
 
 extern WindowSize window_size;
 
-// The native window record; the GLUT start-up writes only its surface size.
+// The native window: an OpenGL window of its own, without GLUT, on X11 and
+// GLX. Create it, set_up_gl, then either call run(run_frame) or, in a loop
+// of your own, pump_messages, run_frame and swap_buffers. Its window
+// procedure feeds the same mouse fields as the GLUT callbacks, and its key
+// events the same keyboard snapshot. The GLUT start-up writes only the
+// surface size of this record.
 struct NativeWindow {
-    void* window;
-    void* instance;
-    uint8_t fullscreen;
+    unsigned long window;                 // the X window; 0 while none was made
+    void* instance;                       // the display connection of the window class
+    uint8_t fullscreen;                   // 1 while the display runs in a full-screen mode
     float surface_width, surface_height;  // pixels; the mouse flips y against the height
     int32_t screen_width, screen_height;  // the desktop size, read once at start
     int32_t saved_width, saved_height;    // windowed size remembered while full screen
-    void* device_context;
-    void* gl_context;
+    unsigned long device_context;         // the drawable GL draws into: the window
+    void* gl_context;                     // the window's GLX context
+
+    // Opens a window of width x height client pixels at (0, 0) with a current
+    // GL context; with the flag, in a display mode of that size (windowed
+    // when the display has none). Failures show a message box and leave
+    // window 0. colour_bits counts from the first call only.
+    void create_native_window(const char* title, int width, int height, int colour_bits, bool fullscreen_flag);
+    // 2D drawing with y growing downwards over the surface, a cleared screen
+    // and a test triangle (cyan, yellow, red corners); not swapped.
+    void set_up_gl();
+    void set_border(bool on);                             // caption and sizing frame
+    void move_window(int x, int y, int width, int height);  // pixels; fatal when it fails
+    // Full screen: borderless at (0, 0) in a display mode of width x height
+    // (0: the desktop size now). Windowed: the border, the display mode of
+    // width x height (width 0: the desktop size at start) and the size saved
+    // when full screen began.
+    void set_fullscreen(bool on, int width, int height);
+    // One window message with its two parameters; the result of the default
+    // handler, to which every message goes on.
+    intptr_t native_window_proc(unsigned long window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+    int pump_messages();                  // every pending event to the procedure; how many; never waits
+    void swap_buffers();
+    // Until the process ends: pump_messages, frame, swap_buffers, and the
+    // rest of the shortest frame.
+    [[noreturn]] void run(void (*frame)());
 };
 
 extern NativeWindow native_window;
@@ -43,6 +72,12 @@ struct FrameHooks {
 
 extern FrameHooks frame_hooks;
 
+// One frame for either window, up to the swap: frame clock, keyboard,
+// mouse, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw.
+void run_frame();
+// After the swap: waits out the rest of the shortest frame (16 ms).
+void hold_min_frame();
+
 // GLUT callbacks registered by open_window.
-void on_display();
+void on_display();  // run_frame, swap, hold_min_frame, next redisplay
 void on_reshape(int width, int height);

@@ -1,10 +1,12 @@
-// keyboard_snapshot.cpp: per-key down and toggle bits, fed by GLUT key events.
-// GLUT reports ordinary keys as characters and the others as special codes;
-// both are translated here into the one virtual-key space of the key table.
+// keyboard_snapshot.cpp: per-key down and toggle bits, fed by GLUT key events
+// and by the native window's X key events. GLUT reports ordinary keys as
+// characters and the others as special codes, X as key symbols; all are
+// translated here into the one virtual-key space of the key table.
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
 #include <GL/freeglut.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -61,6 +63,26 @@ const SpecialKey SPECIAL_KEYS[] = {
     {GLUT_KEY_SHIFT_L, KEY_LEFT_SHIFT},     {GLUT_KEY_SHIFT_R, KEY_RIGHT_SHIFT},
     {GLUT_KEY_CTRL_L, KEY_LEFT_CONTROL},    {GLUT_KEY_CTRL_R, KEY_RIGHT_CONTROL},
     {GLUT_KEY_ALT_L, KEY_LEFT_ALT},         {GLUT_KEY_ALT_R, KEY_RIGHT_ALT},
+};
+
+struct SymbolKey {
+    unsigned long keysym;
+    int code;
+};
+
+// X key symbols outside Latin-1. The native window reads each key's symbol
+// without modifiers, so a press and its release always meet on one code.
+const SymbolKey SYMBOL_KEYS[] = {
+    {XK_BackSpace, KEY_BACKSPACE}, {XK_Tab, KEY_TAB},       {XK_Return, KEY_ENTER},
+    {XK_KP_Enter, KEY_ENTER},      {XK_Escape, KEY_ESCAPE}, {XK_Delete, KEY_DELETE},
+    {XK_Caps_Lock, KEY_CAPS_LOCK}, {XK_Num_Lock, KEY_NUM_LOCK}, {XK_Insert, KEY_INSERT},
+    {XK_Left, KEY_LEFT},           {XK_Up, KEY_UP},         {XK_Right, KEY_RIGHT},
+    {XK_Down, KEY_DOWN},           {XK_Page_Up, KEY_PAGE_UP}, {XK_Page_Down, KEY_PAGE_DOWN},
+    {XK_Home, KEY_HOME},           {XK_End, KEY_END},
+    {XK_Shift_L, KEY_LEFT_SHIFT},  {XK_Shift_R, KEY_RIGHT_SHIFT},
+    {XK_Control_L, KEY_LEFT_CONTROL}, {XK_Control_R, KEY_RIGHT_CONTROL},
+    {XK_Alt_L, KEY_LEFT_ALT},      {XK_Alt_R, KEY_RIGHT_ALT}, {XK_ISO_Level3_Shift, KEY_RIGHT_ALT},
+    {XK_dead_circumflex, KEY_CIRCUMFLEX}, {XK_dead_diaeresis, KEY_CIRCUMFLEX},
 };
 
 // The side-specific modifier codes and the generic code each also sets.
@@ -121,6 +143,20 @@ int key_code_of_special(int glut_special_key) {
         if (k.glut_key == glut_special_key) return k.code;
     }
     return 0;
+}
+
+int key_code_of_keysym(unsigned long keysym) {
+    if (keysym >= XK_F1 && keysym <= XK_F12) return int(keysym - XK_F1) + KEY_F1;
+    if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char((unsigned char)keysym, 0);
+    for (const SymbolKey& k : SYMBOL_KEYS) {
+        if (k.keysym == keysym) return k.code;
+    }
+    return 0;
+}
+
+int key_code_of_x_button(unsigned button) {
+    const int codes[] = {0, KEY_MOUSE_LEFT, KEY_MOUSE_MIDDLE, KEY_MOUSE_RIGHT};
+    return button < 4 ? codes[button] : 0;
 }
 
 void attach_keyboard_to_window() {

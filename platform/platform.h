@@ -22,6 +22,11 @@ void set_counter_source(CounterSource now, int64_t ticks_per_second);
 void read_keyboard_state(uint8_t state[256]);
 void set_key_down(int code, bool down);  // one press or release of a code
 void reset_keyboard_state();             // all keys up, toggles off
+// The virtual-key code of an X key symbol (0 when unmapped): Latin-1
+// symbols as the characters of the GLUT events, the others by table.
+int key_code_of_keysym(unsigned long keysym);
+// The virtual-key code of X mouse button 1 (left), 2 (middle) or 3 (right); 0 for others.
+int key_code_of_x_button(unsigned button);
 // Routes GLUT's ordinary and special key events into the snapshot; key
 // repeat is switched off. Needs a current GLUT window.
 void attach_keyboard_to_window();
@@ -32,6 +37,104 @@ int key_code_of_special(int glut_special_key);
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
 // The desktop size in pixels; 0 x 0 when no display can be reached.
 void read_desktop_size(int& width, int& height);
+
+//---- Native GL window (x11_window.cpp) ----------------------------------
+// Top-level X windows with a GLX context: the stand-ins for a window class,
+// its windows and styles, and their GL contexts. Handles are opaque here: a
+// connection is the X Display the windows live on, a window its X window id
+// (0 for none), a context a GLX context.
+// Window styles: the frame decorations asked of the window manager.
+enum WindowStyle : uint32_t {
+    STYLE_BORDER = 1u << 1,
+    STYLE_SIZING_FRAME = 1u << 2,
+    STYLE_CAPTION = 1u << 3,
+    STYLE_SYSTEM_MENU = 1u << 4,
+    STYLE_MINIMIZE_BOX = 1u << 5,
+    STYLE_MAXIMIZE_BOX = 1u << 6,
+    STYLE_POPUP = 0,  // no decoration at all
+    STYLE_OVERLAPPED_WINDOW = STYLE_BORDER | STYLE_SIZING_FRAME | STYLE_CAPTION | STYLE_SYSTEM_MENU |
+                              STYLE_MINIMIZE_BOX | STYLE_MAXIMIZE_BOX,
+};
+// What a window's GL surface must offer; sizes in bits.
+struct PixelFormat {
+    bool double_buffer;
+    uint8_t colour_bits;  // red, green and blue together (the padding of 32 included)
+    uint8_t alpha_bits, accum_bits, depth_bits, stencil_bits;
+};
+// Opens the connection for windows of this class (once; later calls return
+// it again); nullptr when no display can be reached.
+void* register_window_class(const char* class_name);
+// A window of the class at (x, y) with a client area of width x height (at
+// least 1 x 1 is made) and the visual closest to the format; 0 when the
+// display offers no double-buffered RGBA visual or refuses the window.
+unsigned long create_x11_window(void* connection, const char* class_name, const char* title, int x, int y,
+                                int width, int height, uint32_t style, const PixelFormat& format);
+void* create_gl_context(void* connection, unsigned long window);  // for the window's visual; nullptr on failure
+void make_gl_current(void* connection, unsigned long window, void* context);
+void swap_window_buffers(void* connection, unsigned long window);
+// Maps and raises the window, waits (up to a second) until it can be seen,
+// and gives it the keyboard focus.
+void show_x11_window(void* connection, unsigned long window);
+uint32_t read_window_style(void* connection, unsigned long window);
+void write_window_style(void* connection, unsigned long window, uint32_t style);  // position and size kept
+// Moves and resizes the window (the client area; at least 1 x 1) and waits
+// for the server's answer; false when the window does not exist or the
+// request fails.
+bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
+void read_screen_size(void* connection, int& width, int& height);  // the screen's size now, pixels
+
+// Window messages, numbered and packed as the window procedure expects them:
+// sizes and positions as two 16-bit halves of a parameter, low half first.
+enum WindowMessageCode : uint32_t {
+    MESSAGE_SIZE = 0x0005,           // lparam: client width, height (unsigned halves)
+    MESSAGE_CLOSE = 0x0010,          // the window manager's close button
+    MESSAGE_KEY_DOWN = 0x0100,       // wparam: the virtual-key code
+    MESSAGE_KEY_UP = 0x0101,
+    MESSAGE_MOUSE_MOVE = 0x0200,     // lparam: client x, y (signed halves)
+    MESSAGE_LEFT_DOWN = 0x0201,      // the button messages carry the position too
+    MESSAGE_LEFT_UP = 0x0202,
+    MESSAGE_RIGHT_DOWN = 0x0204,
+    MESSAGE_RIGHT_UP = 0x0205,
+    MESSAGE_MIDDLE_DOWN = 0x0207,
+    MESSAGE_MIDDLE_UP = 0x0208,
+    MESSAGE_MOUSE_WHEEL = 0x020A,    // wparam high half: +120 a notch up, -120 down; lparam: screen x, y
+};
+const int WHEEL_NOTCH = 120;
+struct WindowMessage {
+    unsigned long window;
+    uint32_t message;
+    uintptr_t wparam;
+    intptr_t lparam;
+};
+// Two 16-bit halves in one parameter, low first; the signed reading of each half.
+intptr_t pack_halves(int low, int high);
+int low_half_signed(intptr_t value);
+int high_half_signed(intptr_t value);
+unsigned low_half(intptr_t value);
+unsigned high_half(intptr_t value);
+// Takes the next pending event of the connection as a message; false when
+// none is pending (it never waits). Key and mouse-button events also update
+// the keyboard snapshot as they are taken; events without a message of
+// their own are dropped.
+bool next_window_message(void* connection, WindowMessage& message);
+// What the system does with a message after the window procedure: nothing
+// here, the server and the window manager have done their part; 0.
+intptr_t default_window_proc(unsigned long window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+
+//---- Display modes (display_modes.cpp) ------------------------------------
+// Switches the screen to a mode of exactly width x height (and colour_bits,
+// the depth or bits per pixel of the screen, when not 0); false when the
+// screen has no such mode or refuses it. The mode the screen had before the
+// first change comes back when the process ends through exit.
+bool change_display_mode(void* connection, int width, int height, int colour_bits);
+void restore_display_mode();  // the mode before the first change; nothing when never changed
+
+//---- Message box (message_box.cpp) ----------------------------------------
+// Writes "caption: text" to standard error, then shows the text in a small
+// dialog titled caption with a warning sign and an OK button, until Enter,
+// Escape, a click on OK or its close button; without a display only the
+// standard-error line.
+void show_message_box(const std::string& text, const std::string& caption);
 
 //---- Sound mixer (sound_mixer.cpp) ----------------------------------------
 // Sounds made from files and played on a fixed set of channels, mixed to

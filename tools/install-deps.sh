@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl1.2-dev libsdl-image1.2-dev libfreetype-dev libsndfile1-dev
   libgtest-dev libbenchmark-dev fonts-dejavu-core
   clang libclang-rt-14-dev
+  libxrandr-dev libxtst-dev
   xvfb xauth xdotool x11-utils
 )
 

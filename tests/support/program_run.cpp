@@ -47,7 +47,7 @@ bool Screenshot::save_ppm(const std::string& path) const {
     return bool(out);
 }
 
-ProgramRun::ProgramRun() {
+ProgramRun::ProgramRun(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
     xvfb_pid = fork();
@@ -59,7 +59,7 @@ ProgramRun::ProgramRun() {
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
                "tcp", "-noreset", (char*)nullptr);
         _exit(127);
     }

@@ -23,7 +23,8 @@ struct ProgramRun {
     std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
     std::vector<std::string> arguments;
 
-    ProgramRun();          // starts the Xvfb server
+    // Starts the Xvfb server with one screen of that size and depth.
+    explicit ProgramRun(const std::string& screen = "1280x1024x24");
     ~ProgramRun();         // ends the program and the server
 
     // Starts the program in working_dir; true when it started.

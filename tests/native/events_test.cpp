@@ -1,0 +1,191 @@
+// Real input through the real loop: XTEST events on the window, pumped.
+#include <GL/gl.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "frame/input.h"
+#include "frame/system_state.h"
+#include "frame/window.h"
+#include "platform/platform.h"
+#include "tests/native/native_fixture.h"
+
+namespace {
+
+void button(unsigned number, bool down) { press_button(number, down); }
+void key(unsigned long symbol, bool down) { press_key(symbol, down); }
+bool key_is_down(int code) {
+    uint8_t state[256];
+    read_keyboard_state(state);
+    return (state[code] & 0x80) != 0;
+}
+
+TEST(NativeWindowEvents, PointerPositionReachesTheMouse) {
+    open_native_window(640, 480, false);
+    pointer_to(100, 50);
+    EXPECT_GE(settle(), 1);
+    EXPECT_EQ(mouse.raw_x, 100);
+    EXPECT_EQ(mouse.raw_y, 430);  // counted from the bottom
+    mouse.update_mouse();
+    EXPECT_EQ(mouse.x, 100);
+    EXPECT_EQ(mouse.y, 430);
+    pointer_to(0, 479);
+    settle();
+    EXPECT_EQ(mouse.raw_x, 0);
+    EXPECT_EQ(mouse.raw_y, 1);
+}
+
+TEST(NativeWindowEvents, ButtonsGoDownAndUp) {
+    open_native_window(640, 480, false);
+    pointer_to(20, 20);
+    struct Case {
+        unsigned x_button;
+        uint8_t* flag;
+        int key;
+    } cases[] = {{1, &mouse.left_down, KEY_MOUSE_LEFT},
+                 {2, &mouse.middle_down, KEY_MOUSE_MIDDLE},
+                 {3, &mouse.right_down, KEY_MOUSE_RIGHT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x_button);
+        button(c.x_button, true);
+        settle();
+        EXPECT_EQ(*c.flag, 1);
+        EXPECT_TRUE(key_is_down(c.key));  // the key table has the buttons too
+        mouse.update_mouse();
+        button(c.x_button, false);
+        settle();
+        EXPECT_EQ(*c.flag, 0);
+        EXPECT_FALSE(key_is_down(c.key));
+    }
+    EXPECT_EQ(mouse.left_down + mouse.middle_down + mouse.right_down, 0);
+}
+
+TEST(NativeWindowEvents, TwoButtonsHeldTogether) {
+    open_native_window(640, 480, false);
+    pointer_to(20, 20);
+    button(1, true);
+    button(3, true);
+    settle();
+    mouse.update_mouse();
+    button(1, false);
+    settle();
+    mouse.update_mouse();
+    EXPECT_EQ(mouse.left_count, 0);
+    EXPECT_EQ(mouse.right_count, 2);
+    button(3, false);
+    settle();
+}
+
+TEST(NativeWindowEvents, WheelNotchesAddUp) {
+    open_native_window(640, 480, false);
+    pointer_to(30, 30);
+    for (int i = 0; i < 3; ++i) {
+        button(4, true);
+        button(4, false);
+    }
+    settle();
+    EXPECT_EQ(mouse.wheel, 360);
+    for (int i = 0; i < 5; ++i) {
+        button(5, true);
+        button(5, false);
+    }
+    settle();
+    EXPECT_EQ(mouse.wheel, -240);
+    EXPECT_EQ(mouse.left_down + mouse.middle_down + mouse.right_down, 0);  // the wheel is no button
+}
+
+TEST(NativeWindowEvents, DraggingOutAboveAndLeftGivesNegativePositions) {
+    open_native_window(640, 480, false);
+    native_window.move_window(100, 100, 640, 480);
+    settle();
+    pointer_to(110, 110);
+    button(1, true);  // the held button keeps the pointer's events on the window
+    pointer_to(50, 60);
+    settle();
+    EXPECT_EQ(mouse.raw_x, -50);
+    EXPECT_EQ(mouse.raw_y, 480 + 40);  // above the top: more than surface_height
+    EXPECT_GT(mouse.raw_y, int(native_window.surface_height));
+    button(1, false);
+    settle();
+}
+
+TEST(NativeWindowEvents, ResizeReachesTheSurfaceAndViewport) {
+    open_native_window(640, 480, false);
+    // A window manager or the user's drag resizes the window from outside.
+    resize_from_outside(native_window.window, 500, 300);
+    settle();
+    EXPECT_EQ(native_window.surface_width, 500.0f);
+    EXPECT_EQ(native_window.surface_height, 300.0f);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 500);
+    EXPECT_EQ(viewport[3], 300);
+    // A move alone is no size message.
+    move_from_outside(native_window.window, 30, 40);
+    EXPECT_EQ(settle(), 0);
+    pointer_to(30 + 10, 40 + 290);
+    settle();
+    EXPECT_EQ(mouse.raw_y, 10);  // flipped against the new height
+}
+
+TEST(NativeWindowEvents, ResizeThroughXdotool) {
+    open_native_window(640, 480, false);
+    run_xdotool("windowsize --sync " + std::to_string(native_window.window) + " 420 260");
+    settle();
+    EXPECT_EQ(native_window.surface_width, 420.0f);
+    EXPECT_EQ(native_window.surface_height, 260.0f);
+}
+
+TEST(NativeWindowEvents, KeysReachTheSnapshotWithTheirVirtualCodes) {
+    open_native_window(640, 480, false);
+    struct Case {
+        unsigned long symbol;
+        int code;
+    } cases[] = {{XK_a, KEY_A},         {XK_t, KEY_T},           {XK_5, '5'},
+                 {XK_Return, KEY_ENTER}, {XK_Escape, KEY_ESCAPE}, {XK_space, KEY_SPACE},
+                 {XK_Left, KEY_LEFT},   {XK_Down, KEY_DOWN},     {XK_Page_Up, KEY_PAGE_UP},
+                 {XK_F10, KEY_F1 + 9},  {XK_F11, KEY_F1 + 10},   {XK_Shift_L, KEY_LEFT_SHIFT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        key(c.symbol, true);
+        settle();
+        EXPECT_TRUE(key_is_down(c.code));
+        key(c.symbol, false);
+        settle();
+        EXPECT_FALSE(key_is_down(c.code));
+    }
+    // Shift with a letter: the letter's own code, Shift's generic code too.
+    key(XK_Shift_L, true);
+    key(XK_a, true);
+    settle();
+    EXPECT_TRUE(key_is_down(KEY_A));
+    EXPECT_TRUE(key_is_down(KEY_SHIFT));
+    key(XK_a, false);
+    key(XK_Shift_L, false);
+    settle();
+    EXPECT_FALSE(key_is_down(KEY_A));
+    EXPECT_FALSE(key_is_down(KEY_SHIFT));
+}
+
+TEST(NativeWindowEvents, AKeyTappedBetweenFramesCountsOnce) {
+    open_native_window(640, 480, false);
+    system_state.init_keyboard();
+    key(XK_Right, true);
+    key(XK_Right, false);
+    settle();
+    system_state.update_keyboard();
+    EXPECT_EQ(key_counters[KEY_RIGHT], 1);
+    system_state.update_keyboard();
+    EXPECT_EQ(key_counters[KEY_RIGHT], 0);
+}
+
+TEST(NativeWindowEvents, KeySymbolsMapLikeTheGlutCharacters) {
+    EXPECT_EQ(key_code_of_keysym(XK_ampersand), '1');  // the French digit row
+    EXPECT_EQ(key_code_of_keysym(XK_eacute), '2');
+    EXPECT_EQ(key_code_of_keysym(XK_A), KEY_A);
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Enter), KEY_ENTER);
+    EXPECT_EQ(key_code_of_keysym(XK_F12), KEY_F1 + 11);
+    EXPECT_EQ(key_code_of_keysym(XK_Control_R), KEY_RIGHT_CONTROL);
+    EXPECT_EQ(key_code_of_keysym(XK_VoidSymbol), 0);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// x_driver.cpp: the test's Xvfb server and the connection that drives the
+// native window from outside.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+
+#include "frame/window.h"
+#include "tests/native/native_fixture.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+struct Server {
+    ProgramRun run;
+    Display* user = nullptr;
+    Server() {
+        if (run.display.empty()) return;
+        setenv("DISPLAY", run.display.c_str(), 1);
+        user = XOpenDisplay(run.display.c_str());
+    }
+};
+
+Server& server() {
+    static Server s;
+    return s;
+}
+
+Display* user() { return server().user; }
+
+}  // namespace
+
+const std::string& native_display_name() { return server().run.display; }
+
+int settle() {
+    XSync(user(), False);
+    // Events caused before the server answers this are already queued there.
+    XSync(static_cast<Display*>(native_window.instance), False);
+    return native_window.pump_messages();
+}
+
+void pointer_to(int screen_x, int screen_y) { XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime); }
+void press_button(unsigned x_button, bool down) { XTestFakeButtonEvent(user(), x_button, down, CurrentTime); }
+void press_key(unsigned long keysym, bool down) {
+    XTestFakeKeyEvent(user(), XKeysymToKeycode(user(), keysym), down, CurrentTime);
+}
+void resize_from_outside(unsigned long window, int width, int height) {
+    XResizeWindow(user(), window, unsigned(width), unsigned(height));
+}
+void move_from_outside(unsigned long window, int x, int y) { XMoveWindow(user(), window, x, y); }
+void destroy_from_outside(unsigned long window) {
+    XDestroyWindow(user(), window);
+    XSync(user(), False);
+}
+
+void send_close(unsigned long window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(user(), "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(user(), "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(user(), window, False, NoEventMask, &e);
+    XSync(user(), False);
+}
+
+std::string run_xdotool(const std::string& args) { return server().run.xdotool(args); }
+
+WindowGeometry window_geometry(unsigned long window) {
+    WindowGeometry g;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(user(), window, &a)) g = {a.x, a.y, a.width, a.height};
+    return g;
+}
+
+long window_decorations(unsigned long window) {
+    Atom hints = XInternAtom(user(), "_MOTIF_WM_HINTS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long decorations = -1;
+    if (XGetWindowProperty(user(), window, hints, 0, 5, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count >= 3)
+        decorations = reinterpret_cast<long*>(data)[2];
+    if (data) XFree(data);
+    return decorations;
+}
+
+ShownPixel shown_pixel(unsigned long window, int x, int y) {
+    ShownPixel p;
+    XImage* image = XGetImage(user(), window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return p;
+    unsigned long v = XGetPixel(image, 0, 0);
+    p = {int((v & image->red_mask) >> 16), int((v & image->green_mask) >> 8), int(v & image->blue_mask)};
+    XDestroyImage(image);
+    return p;
+}

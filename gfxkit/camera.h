@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "gfxkit/draw_state.h"
 #include "gfxkit/tween.h"
+#include "gfxkit/vec.h"
 
 // Virtual-key codes of the camera controls, by slot: 'Z' 'S' 'Q' 'D' 'E' 'A'
 // 'W' space PageUp PageDown '2' (none) Home End. Shared by all cameras; every
@@ -18,6 +20,9 @@ extern int32_t camera_keys[14];
 extern float camera_speeds[12];
 // Mouse-look factors; 1 after each construction.
 extern float look_sensitivity_x, look_sensitivity_y;
+
+// The state the two gizmo operations save and restore around their drawing.
+extern SavedDrawState gizmo_state;
 
 const int32_t CAMERA_FILE_BYTES = 42;  // size of the camera file form
 
@@ -73,4 +78,34 @@ struct Camera3D {
     // z at once, then scale, scale_x, scale_y, scale_z. A field without a
     // number keeps its value.
     void set_from_text(const std::string& text);
+
+    // Controls: call once per frame after the input updates. Keys are held
+    // while their key_counters entry is above 0; rates are per second of dt.
+    // Turns at once: heading by dx, tilt by dy, each x 0.004 x its sensitivity.
+    void look(float dx, float dy);
+    // While the middle button is held and the mouse moved: look by 0.7 x the
+    // motion (vertical motion reversed for an object placement).
+    void mouse_look();
+    // From the current position along the basis's x, y or z axis by distance;
+    // all six coordinates get the duration (ms).
+    void move_right(float distance, float duration, const Basis3& basis);
+    void move_up(float distance, float duration, const Basis3& basis);
+    void move_back(float distance, float duration, const Basis3& basis);
+    // Free flight by heading and tilt: Z/S along the view, Q/D turn, E/A
+    // sideways, W/space across the view, 2 level forward, Home/End turn fast.
+    void drive_free();
+    // Z/S back and forth, E/A right and left, W/space up and down along the basis.
+    void drive_with_basis(const Basis3& basis);
+    // Moves along the basis's z axis by whole wheel notches (120 each) and
+    // clears the wheel.
+    void wheel_zoom(const Basis3& basis);
+
+    // Axes gizmo 0.4 long at the camera's position, turned to the basis;
+    // texturing and depth testing off while drawing, the state put back after.
+    void draw_view_gizmo(const Basis3& basis);
+    // The same in the record's own frame (apply); meant for object placements.
+    void draw_placement_gizmo();
+
+    // The viewport's four corners on the far plane, then the eye -(x, y, z).
+    void far_corners_and_eye(Vec3 out[5]);
 };

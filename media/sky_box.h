@@ -12,6 +12,14 @@ enum SkyFace { SKY_BACK, SKY_DOWN, SKY_FRONT, SKY_LEFT, SKY_RIGHT, SKY_UP, SKY_F
 struct SkyBox {
     uint32_t faces[SKY_FACES];        // GL texture names; 0 when not loaded
     int8_t quarter_turns[SKY_FACES];  // quarter turns (90 degrees each) of each face's texture
+
+    // (gfxkit) drawing, gfxkit/sky_box_draw.cpp
+    // Draws the cube around the origin, size half its edge, turned angle
+    // radians about y (6.28 a full turn), each face's texture turned by its
+    // quarter turns. Draw it first in a frame: depth testing and writing are
+    // off while it draws (both on afterwards). Leaves the last face's turn on
+    // the texture matrix, nearest filtering on the face textures and flat shading.
+    void draw(float size, float angle);
 };
 
 // Scheme 0: folder + "sky_back" + name + ".jpg", then down, front, left, right, up.

@@ -7,8 +7,10 @@
 // Passed as a texture name: keep the texture that is bound now.
 const uint32_t KEEP_TEXTURE = 0xFFFFFFFFu;
 
-// Records of the graphics toolkit (gfxkit/vec.h, gfxkit/primitives.h) taken by its members below.
+// Records of the graphics toolkit (gfxkit/vec.h, gfxkit/primitives.h) that its members take.
 struct Vec3;
+struct Basis3;
+struct PlaneAxes;
 struct Rect2;
 
 struct Graphics {
@@ -29,6 +31,18 @@ struct Graphics {
                    float width);
     void draw_rect_outline(const Rect2& rect, float size, float r, float g, float b);
     void draw_rect_outline(float left, float bottom, float right, float top, float size, float r, float g, float b);
+
+    // (gfxkit) window points back into 3D through the current GL matrices and viewport;
+    // window x, y in pixels from the lower left, depth 0 at the near plane and 1 at the far one
+    // The viewer's unit axes: right, up, and back toward the viewer.
+    void view_basis(Basis3& out);
+    bool unproject_point(float x, float y, float depth, Vec3& out);  // false when GL cannot
+    bool unproject_centre(Vec3& out);  // the viewport's centre at depth 0.1
+    // The viewport's corners (0,0) (w,0) (w,h) (0,h) at depth 0, then at depth 1.
+    void frustum_corners(Vec3 out[8]);
+    // The far point under (x, y) dropped perpendicularly onto the plane (not
+    // where the ray meets the plane).
+    void mouse_onto_plane(float x, float y, const PlaneAxes& axes, Vec3 origin, Vec3& out);
 
     // (gfxkit) solids: gfxkit/solids.h and gfxkit/rounded_rect.h
     void draw_sphere_at(float x, float y, float z, float radius, int32_t stacks, int32_t slices, uint32_t texture,

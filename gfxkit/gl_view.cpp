@@ -1,0 +1,21 @@
+// gl_view.cpp: unprojection through the GL state read at one moment.
+#include "gfxkit/gl_view.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+void GlView::read() {
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, box);
+    for (int i = 0; i < 4; ++i) viewport[i] = box[i];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model_view);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+}
+
+bool GlView::unproject(double x, double y, double depth, Vec3& out) const {
+    const GLint box[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
+    double ox = 0, oy = 0, oz = 0;
+    GLint ok = gluUnProject(x, y, depth, model_view, projection, box, &ox, &oy, &oz);
+    out = {float(ox), float(oy), float(oz)};
+    return ok == GL_TRUE;
+}

@@ -1,9 +1,10 @@
 // main.cpp: the toolkit tour: one 1024 x 768 window, five scenes switched with
 // F1-F5, each showing part of the framework, the keys of the scene shown in a
 // help line at the bottom; Escape quits.
-//   toolkit_tour [--assets DIR]
+//   toolkit_tour [--native] [--assets DIR] [--bench]
+// --native runs the same frames in the native window (F11: full screen);
+// --bench measures each scene instead (see tour_bench.cpp).
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <SDL/SDL.h>
 
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "frame/window.h"
+#include "platform/key_codes.h"
 #include "media/sound_bank.h"
+#include "media/sprite.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,7 @@ const int HEIGHT = 768;
 const float HELP_BAND = 26;  // pixels at the bottom kept for the help line
 
 std::string asset_folder;
+bool native = false;
 int scene = -1;
 bool started[TOUR_SCENE_COUNT];
 
@@ -50,19 +54,16 @@ std::string default_asset_folder() {
     return TOUR_SOURCE_ASSETS;
 }
 
-void show_scene(int index) {
-    scene = index;
-    if (!started[index]) {
-        started[index] = true;
-        tour_scenes[index].start();
-    }
-}
-
 void upkeep() {
     sound_bank.update_sounds();
     if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
     for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
         if (key_counters[KEY_F1 + i] == 1) show_scene(i);
+    }
+    if (native) {
+        if (key_counters[KEY_F1 + 10] == 1) native_window.set_fullscreen(!native_window.fullscreen, 0, 0);
+        tour_view_width = int(native_window.surface_width);
+        tour_view_height = int(native_window.surface_height);
     }
 }
 
@@ -92,40 +93,61 @@ void draw_help_line() {
     glColor3f(1, 1, 1);
 }
 
-void draw() {
+}  // namespace
+
+int tour_view_width = WIDTH, tour_view_height = HEIGHT;
+
+void show_scene(int index) {
+    scene = index;
+    if (!started[index]) {
+        started[index] = true;
+        tour_scenes[index].start();
+    }
+}
+
+void draw_tour_frame() {
     tour_scenes[scene].frame();
     draw_help_line();
 }
 
-}  // namespace
-
 std::string tour_asset(const std::string& name) { return asset_folder + "/" + name; }
 
 void back_to_window_pixels() {
-    glViewport(0, 0, WIDTH, HEIGHT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, WIDTH, 0, HEIGHT);
-    glMatrixMode(GL_MODELVIEW);
+    graphics.set_2d_projection(WIDTH, HEIGHT, false);
+    glViewport(0, 0, tour_view_width, tour_view_height);  // the 1024 x 768 area stretched over the surface
     glLoadIdentity();
 }
 
 int main(int argc, char** argv) {
     asset_folder = default_asset_folder();
+    bool bench = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
             asset_folder = argv[++i];
+        } else if (std::strcmp(argv[i], "--native") == 0) {
+            native = true;
+        } else if (std::strcmp(argv[i], "--bench") == 0) {
+            bench = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--assets DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--native] [--assets DIR] [--bench]\n", argv[0]);
             return 2;
         }
     }
     SDL_Init(0);  // no subsystem: the sound layer opens audio itself
-    window_size.open_window(WIDTH, HEIGHT, "Glaciball - visite des outils");
+    const char* title = "Glaciball - visite des outils";
+    if (native) {
+        native_window.create_native_window(title, WIDTH, HEIGHT, 24, false);
+        if (!native_window.window) return 1;  // the message box has told why
+        native_window.set_up_gl();
+    } else {
+        window_size.open_window(WIDTH, HEIGHT, title);
+    }
     create_font(help_font, tour_asset("KG.ttf"), 16);
     show_scene(0);
     frame_hooks.upkeep = upkeep;
-    frame_hooks.draw = draw;
+    frame_hooks.draw = draw_tour_frame;
+    if (bench) return run_tour_bench(native);
+    if (native) native_window.run(run_frame);
     window_size.run_main_loop();
     return 0;
 }

@@ -21,8 +21,18 @@ extern const int TOUR_SCENE_COUNT;
 std::string tour_asset(const std::string& name);
 // The TrueType font of the help line (size 16), loaded before any scene starts.
 extern Font& help_font;
+// The viewport's size in pixels: 1024 x 768, or the native window's surface.
+extern int tour_view_width, tour_view_height;
 // Puts back the pixel projection of the 1024 x 768 drawing area after a 3D scene.
 void back_to_window_pixels();
+
+// Shows scene index (from 0), starting it the first time.
+void show_scene(int index);
+// One frame's drawing: the scene shown, then the help line.
+void draw_tour_frame();
+// Measures each scene's frames, without and with the shortest-frame floor,
+// and prints the figures; the program's exit status.
+int run_tour_bench(bool native);
 
 // The scenes, one file each.
 void sky_scene_start();

@@ -30,7 +30,7 @@ def check_sky_face(path, hue):
     def distance(colour):
         return sum((a - b) ** 2 for a, b in zip(pixels, colour))
 
-    nearest = min((h for _, h, _ in SKY_FACES), key=distance)
+    nearest = min((h for _, h in SKY_FACES), key=distance)
     if nearest != hue or distance(hue) > 40 ** 2:
         raise SystemExit(f"{path}: reads as {pixels}, not its hue {hue}")
 
@@ -67,9 +67,9 @@ def main():
     for sub in ("sky", "gauge", "notes"):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
 
-    for face, hue, label in SKY_FACES:
+    for face, hue in SKY_FACES:
         path = os.path.join(out, "sky", f"sky_{face}.jpg")
-        save(sky_face(hue, label), path)
+        save(sky_face(hue), path)
         check_sky_face(path, hue)
     pictures = {
         "planet.jpg": planet(),

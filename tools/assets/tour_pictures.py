@@ -1,7 +1,7 @@
 """The toolkit tour's pictures: sky-box faces, solid and tunnel textures, piano keys and the gauge's frame set.
 
-Each sky face has its own flat hue (listed in SKY_FACES) under a faint grid, with its name written large,
-so that a screenshot tells at once which face it shows. Textures that the tour repeats (the scrolled
+Each sky face has its own flat hue (listed in SKY_FACES) under a faint grid, so that a screenshot tells at
+once which face it shows. They carry no writing: the sky box shows some faces mirrored. Textures that the tour repeats (the scrolled
 planet, the tunnel) wrap seamlessly left to right and top to bottom.
 """
 import math
@@ -13,14 +13,14 @@ from asset_common import clamp_byte, mix, noise
 
 LABEL_FONT = "/usr/share/fonts/truetype/play/Play-Bold.ttf"
 
-# Face of the sky box, its file name part, its hue and its label.
+# Face of the sky box (its file name part) and its hue.
 SKY_FACES = (
-    ("back", (200, 50, 50), "ARRI\u00c8RE"),
-    ("down", (60, 160, 60), "BAS"),
-    ("front", (50, 80, 210), "AVANT"),
-    ("left", (225, 195, 40), "GAUCHE"),
-    ("right", (170, 60, 200), "DROITE"),
-    ("up", (60, 200, 220), "HAUT"),
+    ("back", (200, 50, 50)),
+    ("down", (60, 160, 60)),
+    ("front", (50, 80, 210)),
+    ("left", (225, 195, 40)),
+    ("right", (170, 60, 200)),
+    ("up", (60, 200, 220)),
 )
 SKY_SIZE = 256
 TEXTURE_SIZE = 256
@@ -32,8 +32,8 @@ def font(size):
     return ImageFont.truetype(LABEL_FONT, size)
 
 
-def sky_face(hue, label):
-    """One face: its hue with a soft light in the middle, a grid of 8 x 8 cells and the label."""
+def sky_face(hue):
+    """One face: its hue with a soft light in the middle, a grid of 8 x 8 cells and a round mark."""
     image = Image.new("RGB", (SKY_SIZE, SKY_SIZE), hue)
     px = image.load()
     half = SKY_SIZE / 2
@@ -47,8 +47,8 @@ def sky_face(hue, label):
         draw.line([(i, 0), (i, SKY_SIZE)], fill=line)
         draw.line([(0, i), (SKY_SIZE, i)], fill=line)
     draw.rectangle([0, 0, SKY_SIZE - 1, SKY_SIZE - 1], outline=mix(hue, (0, 0, 0), 0.4), width=3)
-    draw.text((half, half), label, font=font(38), fill=(255, 255, 255), anchor="mm",
-              stroke_width=2, stroke_fill=mix(hue, (0, 0, 0), 0.55))
+    r = SKY_SIZE * 0.12
+    draw.ellipse([half - r, half - r, half + r, half + r], outline=(255, 255, 255), width=4)
     return image
 
 

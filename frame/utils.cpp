@@ -12,12 +12,28 @@ TextUtils text_utils;
 PathUtils path_utils;
 FileUtils file_utils;
 
+namespace {
+
+const LoadingFile* loading_file = nullptr;
+
+// The file being loaded, when the message does not already name it.
+void name_loading_file(const std::string& message) {
+    if (loading_file != nullptr && message.find(loading_file->path) == std::string::npos)
+        std::fprintf(stderr, "while loading %s\n", loading_file->path.c_str());
+}
+
+}  // namespace
+
+LoadingFile::LoadingFile(const std::string& loaded) : path(loaded), outer(loading_file) { loading_file = this; }
+LoadingFile::~LoadingFile() { loading_file = outer; }
+
 void fatal_error(const std::string& message) {
     if (FILE* f = std::fopen("ERROR.txt", "w")) {
         std::fwrite(message.data(), 1, message.size(), f);
         std::fclose(f);
     }
     std::fprintf(stderr, "%s\n", message.c_str());
+    name_loading_file(message);
     std::exit(1);
 }
 

@@ -12,6 +12,18 @@
 // error, then ends the process with status 1.
 [[noreturn]] void fatal_error(const std::string& message);
 
+// Names the file being loaded while it lives: a fatal error whose message does
+// not contain the path adds the line "while loading <path>" on standard error
+// (ERROR.txt keeps the message alone). Loaders nest; the innermost one counts.
+struct LoadingFile {
+    explicit LoadingFile(const std::string& path);
+    ~LoadingFile();
+    LoadingFile(const LoadingFile&) = delete;
+    LoadingFile& operator=(const LoadingFile&) = delete;
+    const std::string path;
+    const LoadingFile* outer;
+};
+
 // Sets the first count bytes of buffer to value; nothing when count < 1.
 void set_bytes(void* buffer, int32_t count, uint8_t value);
 

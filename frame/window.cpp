@@ -4,6 +4,8 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "frame/input.h"
@@ -23,6 +25,12 @@ const double MIN_FRAME_MS = 16;
 }  // namespace
 
 void WindowSize::open_window(int w, int h, const std::string& title) {
+    // GLUT gets the connection that start-up opened (or its retried open);
+    // without one it would end with a message of its own.
+    if (!display_reachable()) {
+        std::fprintf(stderr, "%s\n", no_display_message().c_str());
+        std::exit(1);
+    }
     int argc = 1;
     char name[] = "myprogram";
     char* argv[] = {name, nullptr};

@@ -1,5 +1,7 @@
 // bmp_reader.cpp: our own reader of 24-bit BMP files, and the three
 // BMP-to-texture operations (opaque, black keyed transparent, glow alpha).
+// A file must hold every row its header claims, so a damaged header cannot
+// make the reader allocate more than the file's own size.
 #include <GL/gl.h>
 
 #include <cstdint>
@@ -54,28 +56,33 @@ uint8_t alpha_of(const uint8_t* rgb, AlphaRule rule) {
     return brightest > rgb[2] ? brightest : rgb[2];
 }
 
-void bmp_texture(const std::string& path, uint32_t& texture_out, AlphaRule rule) {
+// The file's pixels as they are uploaded: RGB as read, or RGBA by the rule.
+PictureRows bmp_rows(const std::string& path, AlphaRule rule) {
     require_file(path);
     uint8_t* rgb = nullptr;
-    int32_t width = 0, height = 0;
-    image_loader.read_bmp_pixels(path, rgb, width, height, 3);
-    size_t count = size_t(width) * size_t(height);
-    uint8_t* upload = rgb;
-    if (rule != AlphaRule::NONE) {
-        upload = static_cast<uint8_t*>(std::malloc(count * 4));
-        if (upload == nullptr) fatal_error(path + ": not enough memory for the picture");
+    PictureRows picture{GL_RGB8, GL_RGB, 0, 0, {}};
+    image_loader.read_bmp_pixels(path, rgb, picture.width, picture.height, 3);
+    size_t count = size_t(picture.width) * size_t(picture.height);
+    if (rule == AlphaRule::NONE) {
+        picture.bytes.assign(rgb, rgb + count * 3);
+    } else {
+        picture.internal_format = GL_RGBA8;
+        picture.format = GL_RGBA;
+        picture.bytes.resize(count * 4);
+        uint8_t* rgba = picture.bytes.data();
         for (size_t i = 0; i < count; ++i) {
-            std::memcpy(upload + i * 4, rgb + i * 3, 3);
-            upload[i * 4 + 3] = alpha_of(rgb + i * 3, rule);
+            std::memcpy(rgba + i * 4, rgb + i * 3, 3);
+            rgba[i * 4 + 3] = alpha_of(rgb + i * 3, rule);
         }
     }
-    texture_out = make_nearest_texture();
-    if (rule == AlphaRule::NONE)
-        upload_packed_rows(GL_RGB8, width, height, GL_RGB, upload);
-    else
-        upload_packed_rows(GL_RGBA8, width, height, GL_RGBA, upload);
-    if (upload != rgb) std::free(upload);
     std::free(rgb);
+    return picture;
+}
+
+// The size of an open file in bytes.
+int64_t file_size(FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    return std::ftell(file);
 }
 
 }  // namespace
@@ -91,6 +98,7 @@ void ImageLoader::read_bmp_size(const std::string& path, int32_t& width_out, int
 void ImageLoader::read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
                                   int32_t& height_out, int) {
     require_file(path);
+    LoadingFile loading(path);
     FILE* file = open_or_fail(path);
     uint8_t header[BMP_HEADER_BYTES];
     int32_t width = 0, height = 0;
@@ -110,25 +118,35 @@ void ImageLoader::read_bmp_pixels(const std::string& path, uint8_t*& pixels_out,
     }
     size_t stride = size_t(width) * 3;
     size_t filler = (4 - stride % 4) % 4;
-    // Zeroed, so rows cut short by the end of the file read as black.
-    uint8_t* pixels = static_cast<uint8_t*>(std::calloc(stride * size_t(height), 1));
+    // A header can claim any size: the file must hold every row it claims.
+    int64_t rows_bytes = int64_t(stride + filler) * height;
+    if (file_size(file) < BMP_HEADER_BYTES + rows_bytes || std::fseek(file, BMP_HEADER_BYTES, SEEK_SET) != 0) {
+        std::fclose(file);
+        fatal_error(path + ": BMP pixel rows cut short");
+    }
+    check_texture_size(path, width, height);
+    uint8_t* pixels = static_cast<uint8_t*>(std::malloc(stride * size_t(height)));
     if (pixels == nullptr) {
         std::fclose(file);
         fatal_error(path + ": not enough memory for the picture");
     }
-    for (int32_t row = 0; row < height; ++row) {
-        if (std::fread(pixels + stride * size_t(row), 1, stride, file) != stride) break;
+    // The file holds the bottom row first: each row goes straight to its
+    // place from the top, blue-green-red turned into red-green-blue.
+    for (int32_t row = height - 1; row >= 0; --row) {
+        uint8_t* at = pixels + stride * size_t(row);
         uint8_t skipped[3];
-        if (std::fread(skipped, 1, filler, file) != filler) break;
+        if (std::fread(at, 1, stride, file) != stride || std::fread(skipped, 1, filler, file) != filler) {
+            std::fclose(file);
+            std::free(pixels);
+            fatal_error(path + ": BMP pixel rows cut short");
+        }
+        for (size_t i = 0; i < stride; i += 3) {
+            uint8_t blue = at[i];
+            at[i] = at[i + 2];
+            at[i + 2] = blue;
+        }
     }
     std::fclose(file);
-    for (size_t i = 0; i < stride * size_t(height); i += 3) {
-        uint8_t blue = pixels[i];
-        pixels[i] = pixels[i + 2];
-        pixels[i + 2] = blue;
-    }
-    // The buffer always holds 3 bytes a pixel, whatever the caller says.
-    flip_rows(pixels, width, height, 3);
     pixels_out = pixels;
     width_out = width;
     height_out = height;
@@ -145,14 +163,18 @@ void ImageLoader::flip_rows(uint8_t*& pixels, int32_t width, int32_t height, int
     pixels = flipped;
 }
 
+PictureRows read_bmp_rows(const std::string& path, bool keyed) {
+    return bmp_rows(path, keyed ? AlphaRule::KEYED : AlphaRule::NONE);
+}
+
 void ImageLoader::bmp_to_texture(const std::string& path, uint32_t& texture_out) {
-    bmp_texture(path, texture_out, AlphaRule::NONE);
+    texture_out = picture_texture(path, bmp_rows(path, AlphaRule::NONE));
 }
 
 void ImageLoader::bmp_to_texture_keyed(const std::string& path, uint32_t& texture_out) {
-    bmp_texture(path, texture_out, AlphaRule::KEYED);
+    texture_out = picture_texture(path, bmp_rows(path, AlphaRule::KEYED));
 }
 
 void ImageLoader::bmp_to_texture_glow(const std::string& path, uint32_t& texture_out) {
-    bmp_texture(path, texture_out, AlphaRule::GLOW);
+    texture_out = picture_texture(path, bmp_rows(path, AlphaRule::GLOW));
 }

@@ -4,9 +4,9 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include FT_GLYPH_H
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +18,8 @@ namespace {
 const int FIRST_GLYPH = 11;
 const int LAST_GLYPH = 254;
 const int DPI = 96;
+// A glyph bitmap may be this many em squares across or down at most.
+const unsigned GLYPH_EMS = 4;
 
 int power_of_two_at_least(int n) {
     int p = 1;
@@ -36,50 +38,74 @@ uint8_t coverage(const FT_Bitmap& bitmap, int i, int j) {
     return 0;
 }
 
+// What rasterising a face's glyphs shares: the file and size for messages,
+// the bound on a glyph's bitmap, and one texel buffer reused by every glyph.
+struct GlyphWork {
+    const std::string& path;
+    int size;
+    unsigned largest;  // pixels across or down a glyph bitmap may have
+    std::vector<uint8_t> texels;
+    bool letter_seen;  // some letter A-Z has a visible pixel
+};
+
+void refuse_large_glyph(const GlyphWork& work, uint8_t code, unsigned width, unsigned rows) {
+    if (width <= work.largest && rows <= work.largest) return;
+    throw std::runtime_error(work.path + ": glyph " + std::to_string(code) + " of " + std::to_string(width) +
+                             " x " + std::to_string(rows) + " pixels is too large for size " +
+                             std::to_string(work.size));
+}
+
 // Rasterises one code into textures[code] and compiles list list_base + code,
 // which draws the glyph and moves the pen by its left bearing and advance;
 // the advance in whole pixels.
-float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* textures) {
+float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* textures, GlyphWork& work) {
     if (code < FIRST_GLYPH) return 0;
     if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
         throw std::runtime_error("FT_Load_Glyph failed");
-    FT_Glyph glyph;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) throw std::runtime_error("FT_Get_Glyph failed");
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0 ||
-        glyph->format != FT_GLYPH_FORMAT_BITMAP) {
-        FT_Done_Glyph(glyph);
-        throw std::runtime_error("FT_Glyph_To_Bitmap failed");
-    }
-    FT_BitmapGlyph bitmap_glyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+    FT_GlyphSlot slot = face->glyph;
+    // Loading presets the bitmap's size, so an oversized glyph is refused
+    // before the rasteriser allocates it.
+    refuse_large_glyph(work, code, slot->bitmap.width, slot->bitmap.rows);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->format != FT_GLYPH_FORMAT_BITMAP)
+        throw std::runtime_error("FT_Render_Glyph failed");
+    const FT_Bitmap& bitmap = slot->bitmap;
+    refuse_large_glyph(work, code, bitmap.width, bitmap.rows);
     int width = int(bitmap.width);
     int rows = int(bitmap.rows);
     int texture_width = power_of_two_at_least(width);
     int texture_height = power_of_two_at_least(rows);
 
     // Luminance and alpha both carry the coverage; the glyph sits top left.
-    std::vector<uint8_t> texels(size_t(texture_width) * size_t(texture_height) * 2, 0);
+    size_t texel_bytes = size_t(texture_width) * size_t(texture_height) * 2;
+    if (work.texels.size() < texel_bytes) work.texels.resize(texel_bytes);
+    uint8_t* texels = work.texels.data();
+    std::memset(texels, 0, texel_bytes);
+    uint8_t lit = 0;
     for (int j = 0; j < rows; ++j) {
+        uint8_t* row = texels + size_t(texture_width) * size_t(j) * 2;
         for (int i = 0; i < width; ++i) {
             uint8_t v = coverage(bitmap, i, j);
-            texels[2 * (size_t(i) + size_t(texture_width) * size_t(j))] = v;
-            texels[2 * (size_t(i) + size_t(texture_width) * size_t(j)) + 1] = v;
+            row[2 * i] = v;
+            row[2 * i + 1] = v;
+            lit |= v;
         }
     }
+    if (code >= 'A' && code <= 'Z' && lit != 0) work.letter_seen = true;
     glBindTexture(GL_TEXTURE_2D, textures[code]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    upload_packed_rows(GL_RGBA, texture_width, texture_height, GL_LUMINANCE_ALPHA, texels.data());
+    if (!upload_packed_rows(GL_RGBA, texture_width, texture_height, GL_LUMINANCE_ALPHA, texels))
+        throw std::runtime_error(work.path + ": glyph " + std::to_string(code) + " cannot be made a texture");
 
     float s = float(width) / float(texture_width);
     float t = float(rows) / float(texture_height);
-    float advance = float(face->glyph->advance.x >> 6);
+    float advance = float(slot->advance.x >> 6);
     glNewList(list_base + code, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, textures[code]);
     // The left bearing is not undone: the pen moves by it and the advance.
-    glTranslatef(float(bitmap_glyph->left), 0, 0);
+    glTranslatef(float(slot->bitmap_left), 0, 0);
     glPushMatrix();
-    glTranslatef(0, float(bitmap_glyph->top - rows), 0);
+    glTranslatef(0, float(slot->bitmap_top - rows), 0);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(0, float(rows));
@@ -93,18 +119,23 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
     glPopMatrix();
     glTranslatef(advance, 0, 0);
     glEndList();
-    FT_Done_Glyph(glyph);
     return advance;
 }
 
-void build_glyphs(Font& font) {
+void build_glyphs(Font& font, const std::string& path) {
+    // A glyph may reach well beyond its em square, but not this far: the bound
+    // keeps the work and memory of any face small.
+    unsigned em_pixels = unsigned(font.size > 0 ? font.size : 0) * DPI / 72 + 1;
+    GlyphWork work{path, font.size, GLYPH_EMS * em_pixels, {}, false};
     font.list_base = glGenLists(FONT_LISTS);
     glGenTextures(255, font.textures);
     for (int code = 10; code <= LAST_GLYPH; ++code)
-        font.advances[code] = make_glyph(font.face, uint8_t(code), font.list_base, font.textures);
+        font.advances[code] = make_glyph(font.face, uint8_t(code), font.list_base, font.textures, work);
     // The font's own empty list for byte 255: it draws nothing and keeps the pen.
     glNewList(font.list_base + 255, GL_COMPILE);
     glEndList();
+    // A damaged file can open and still give nothing but empty glyphs.
+    if (!work.letter_seen) throw std::runtime_error(path + ": no visible glyphs");
 }
 
 }  // namespace
@@ -115,7 +146,7 @@ void create_font(Font& font, const std::string& path, int size) {
         throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
     FT_Set_Char_Size(font.face, size * 64, size * 64, DPI, DPI);
     font.size = size;
-    build_glyphs(font);
+    build_glyphs(font, path);
 }
 
 void draw_text(const Font& font, float x, float y, const std::string& text, float scale) {

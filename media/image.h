@@ -18,6 +18,9 @@ extern Image image_table[IMAGE_SLOTS];
 // Loads the file into a new texture and fills the record; a missing or
 // unreadable file ends the program through fatal_error with the path.
 void load_image(Image& image, const std::string& path, bool blend);
+// load_image for each of count records, with the file read and decoded once:
+// every record gets a texture of its own, all with the same contents.
+void load_image_copies(Image* const images[], int count, const std::string& path, bool blend);
 
 struct ImageLoader {
     // "bmp" (any case) by our reader, keyed when blend; "png" as RGBA, others as RGB.

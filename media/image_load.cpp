@@ -60,61 +60,83 @@ void cmyk_to_rgb(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
-// Decodes the file, converts it to bytes red-green-blue(-alpha) whatever the
-// decoder gave (palette, grey, no alpha...) and uploads it to a new texture.
-uint32_t decoded_texture(const std::string& path, bool with_alpha, int32_t& width, int32_t& height) {
+// A surface whose bytes are already laid out as the format says; a colour
+// key or a palette still needs the conversion.
+bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& b) {
+    const SDL_PixelFormat& a = *surface.format;
+    return (surface.flags & SDL_SRCCOLORKEY) == 0 && a.palette == nullptr && b.palette == nullptr && a.BitsPerPixel == b.BitsPerPixel &&
+           a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask && a.Amask == b.Amask;
+}
+
+// Decodes the file and converts it to bytes red-green-blue(-alpha) whatever
+// the decoder gave (palette, grey, no alpha...). A size the header gives is
+// checked before decoding, so a damaged header cannot make the decoder
+// allocate gigabytes.
+PictureRows decoded_rows(const std::string& path, bool with_alpha) {
+    int64_t header_width = 0, header_height = 0;
+    if (read_header_size(path, header_width, header_height)) check_texture_size(path, header_width, header_height);
     SDL_Surface* decoded = IMG_Load(os_path(path).c_str());
     if (decoded == nullptr) fatal_error(path);
+    check_texture_size(path, decoded->w, decoded->h);
     if (decoded->format->BytesPerPixel == 4 && is_jpeg(path)) cmyk_to_rgb(decoded);
     SDL_PixelFormat format = byte_order_format(with_alpha);
-    SDL_Surface* surface = SDL_ConvertSurface(decoded, &format, SDL_SWSURFACE);
-    SDL_FreeSurface(decoded);
-    if (surface == nullptr) fatal_error(path);
-    width = surface->w;
-    height = surface->h;
-    size_t row_bytes = size_t(width) * format.BytesPerPixel;
-    std::vector<uint8_t> packed(row_bytes * size_t(height));
+    SDL_Surface* surface = decoded;
+    // Decoders often give the upload's layout already (JPEG as RGB bytes).
+    if (!already_laid_out(*decoded, format)) {
+        surface = SDL_ConvertSurface(decoded, &format, SDL_SWSURFACE);
+        SDL_FreeSurface(decoded);
+        if (surface == nullptr) fatal_error(path);
+    }
+    PictureRows picture{with_alpha ? GL_RGBA8 : GL_RGB8, GLenum(with_alpha ? GL_RGBA : GL_RGB), surface->w,
+                        surface->h, {}};
+    size_t row_bytes = size_t(picture.width) * format.BytesPerPixel;
+    picture.bytes.resize(row_bytes * size_t(picture.height));
     SDL_LockSurface(surface);
     const uint8_t* rows = static_cast<const uint8_t*>(surface->pixels);
-    for (int32_t y = 0; y < height; ++y)
-        std::memcpy(packed.data() + row_bytes * size_t(y), rows + size_t(surface->pitch) * size_t(y), row_bytes);
+    for (int32_t y = 0; y < picture.height; ++y)
+        std::memcpy(picture.bytes.data() + row_bytes * size_t(y), rows + size_t(surface->pitch) * size_t(y),
+                    row_bytes);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
-    uint32_t texture = make_nearest_texture();
-    if (with_alpha)
-        upload_packed_rows(GL_RGBA8, width, height, GL_RGBA, packed.data());
-    else
-        upload_packed_rows(GL_RGB8, width, height, GL_RGB, packed.data());
-    return texture;
+    return picture;
+}
+
+// The file's rows as they are uploaded: "bmp" (any case) by our reader, keyed
+// when blend; "png" as RGBA, every other extension as RGB.
+PictureRows picture_rows(const std::string& path, bool blend) {
+    std::string extension = path_utils.file_extension(path);
+    text_utils.to_lower(extension);
+    if (extension == "bmp") return read_bmp_rows(path, blend);
+    return decoded_rows(path, extension == "png");
 }
 
 }  // namespace
 
 void load_image(Image& image, const std::string& path, bool blend) {
+    Image* one[] = {&image};
+    load_image_copies(one, 1, path, blend);
+}
+
+void load_image_copies(Image* const images[], int count, const std::string& path, bool blend) {
     if (!file_utils.file_exists(path)) fatal_error(path);
-    image_loader.load_texture(path, image.texture, image.width, image.height, blend);
-    image.blend = blend ? 1 : 0;
+    LoadingFile loading(path);
+    PictureRows picture = picture_rows(path, blend);
+    for (int i = 0; i < count; ++i) {
+        images[i]->texture = picture_texture(path, picture);
+        images[i]->width = picture.width;
+        images[i]->height = picture.height;
+        images[i]->blend = blend ? 1 : 0;
+    }
 }
 
 void ImageLoader::load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
                                int32_t& height_out, bool blend) {
     if (!file_utils.file_exists(path)) fatal_error(path);
-    std::string extension = path_utils.file_extension(path);
-    text_utils.to_lower(extension);
-    uint32_t texture = 0;
-    int32_t width = 0, height = 0;
-    if (extension == "bmp") {
-        if (blend)
-            bmp_to_texture_keyed(path, texture);
-        else
-            bmp_to_texture(path, texture);
-        read_bmp_size(path, width, height);
-    } else {
-        texture = decoded_texture(path, extension == "png", width, height);
-    }
-    texture_out = texture;
-    width_out = width;
-    height_out = height;
+    LoadingFile loading(path);
+    PictureRows picture = picture_rows(path, blend);
+    texture_out = picture_texture(path, picture);
+    width_out = picture.width;
+    height_out = picture.height;
 }
 
 void WindowSize::load_image_slot(const std::string& path, int slot, bool blend) {

@@ -1,4 +1,6 @@
-// sprite.h: pictures drawn as textured quads in the 2D drawing area.
+// sprite.h: pictures drawn as textured quads in the 2D drawing area, and the
+// `graphics` object whose drawing operations the media library and the
+// graphics toolkit (gfxkit/) define.
 #pragma once
 #include <cstdint>
 
@@ -18,22 +20,24 @@ struct Graphics {
     // A w x h quad centred on (x, y, z), turned by angle degrees counter-clockwise.
     void draw_textured_quad(float x, float y, float w, float h, float z, float angle, uint32_t texture);
 
-    // (gfxkit) drawing state and flat-colour primitives; sizes and widths in pixels
+    // (gfxkit) drawing state, flat-colour primitives, unprojection
     // Blending off, model-view mode, depth test and 2D texturing on, GL_REPLACE,
     // flat shading, no texture generation or lighting, linear filters on the bound texture.
     void set_3d_defaults();
     // Viewport and projection of width x height pixels, y = 0 at the top when
     // y_down, at the bottom otherwise; ends in model-view mode (matrix kept).
     void set_2d_projection(int32_t width, int32_t height, bool y_down);
+    // Flat-colour primitives, coordinates in the current projection's units,
+    // sizes and widths in pixels, colours 0-1. Texturing and depth testing are
+    // off while they draw and both left ON afterwards, whatever they were.
     void draw_point_2d(int32_t x, int32_t y, float size, float r, float g, float b);
     void draw_point(float x, float y, float z, float size, float r, float g, float b);
     void draw_line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b,
                    float width);
     void draw_rect_outline(const Rect2& rect, float size, float r, float g, float b);
     void draw_rect_outline(float left, float bottom, float right, float top, float size, float r, float g, float b);
-
-    // (gfxkit) window points back into 3D through the current GL matrices and viewport;
-    // window x, y in pixels from the lower left, depth 0 at the near plane and 1 at the far one
+    // Window points back into 3D through the current GL matrices and viewport:
+    // x, y in pixels from the lower left, depth 0 at the near plane, 1 at the far one.
     // The viewer's unit axes: right, up, and back toward the viewer.
     void view_basis(Basis3& out);
     bool unproject_point(float x, float y, float depth, Vec3& out);  // false when GL cannot

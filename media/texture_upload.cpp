@@ -1,7 +1,17 @@
-// texture_upload.cpp: texture creation and uploads of tightly packed rows.
+// texture_upload.cpp: texture creation, uploads of tightly packed rows, and
+// the size and upload checks of pictures.
 #include "media/texture_upload.h"
 
 #include <GL/gl.h>
+
+#include "frame/utils.h"
+
+namespace {
+
+// More than a context can hold pending: enough to clear any earlier errors.
+const int MAX_PENDING_ERRORS = 16;
+
+}  // namespace
 
 uint32_t make_nearest_texture() {
     GLuint texture = 0;
@@ -12,7 +22,9 @@ uint32_t make_nearest_texture() {
     return texture;
 }
 
-void upload_packed_rows(int internal_format, int width, int height, unsigned format, const void* pixels) {
+bool upload_packed_rows(int internal_format, int width, int height, unsigned format, const void* pixels) {
+    for (int i = 0; i < MAX_PENDING_ERRORS && glGetError() != GL_NO_ERROR; ++i) {
+    }
     // The default alignment of 4 would read odd-width rows past their end.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -20,5 +32,24 @@ void upload_packed_rows(int internal_format, int width, int height, unsigned for
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    bool accepted = glGetError() == GL_NO_ERROR;
     glPopClientAttrib();
+    return accepted;
+}
+
+void check_texture_size(const std::string& path, int64_t width, int64_t height) {
+    // Without a current context the query leaves the value at 0.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest <= 0 || (width <= largest && height <= largest)) return;
+    fatal_error(path + ": picture " + std::to_string(width) + " x " + std::to_string(height) +
+                " is larger than the largest texture (" + std::to_string(largest) + ")");
+}
+
+uint32_t picture_texture(const std::string& path, const PictureRows& picture) {
+    uint32_t texture = make_nearest_texture();
+    if (!upload_packed_rows(picture.internal_format, picture.width, picture.height, picture.format,
+                            picture.bytes.data()))
+        fatal_error(path + ": picture cannot be made a texture");
+    return texture;
 }

@@ -1,8 +1,34 @@
-// texture_upload.h: texture creation and packed-row uploads shared by pictures and glyphs.
+// texture_upload.h: texture creation and packed-row uploads shared by pictures
+// and glyphs, and the checks that a picture can become a texture at all.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Generates a texture name, binds it and sets both filters to GL_NEAREST.
 uint32_t make_nearest_texture();
-// glTexImage2D of level 0 from rows without padding; the pixel-store state is put back.
-void upload_packed_rows(int internal_format, int width, int height, unsigned format, const void* pixels);
+// glTexImage2D of level 0 from rows without padding; the pixel-store state is
+// put back. False when GL refused the upload (GL errors raised before it are
+// cleared first, so they are not taken for its own).
+bool upload_packed_rows(int internal_format, int width, int height, unsigned format, const void* pixels);
+// Ends through fatal_error, naming the file, when width or height (pixels)
+// exceeds GL's largest texture; checks nothing while no GL context is current.
+void check_texture_size(const std::string& path, int64_t width, int64_t height);
+
+// A picture decoded as it is uploaded: packed rows, top row first.
+struct PictureRows {
+    int internal_format;  // GL_RGB8 or GL_RGBA8
+    unsigned format;      // GL_RGB or GL_RGBA: 3 or 4 bytes a pixel
+    int32_t width, height;
+    std::vector<uint8_t> bytes;
+};
+
+// Makes a new nearest-filtered texture of the rows; a refused upload ends
+// through fatal_error naming the file.
+uint32_t picture_texture(const std::string& path, const PictureRows& picture);
+// The rows of a BMP file read by our reader, black keyed transparent when
+// keyed; a bad file ends through fatal_error (bmp_reader.cpp).
+PictureRows read_bmp_rows(const std::string& path, bool keyed);
+// The width and height in a JPEG or PNG file's header, read without decoding;
+// false for other files and damaged headers (picture_header.cpp).
+bool read_header_size(const std::string& path, int64_t& width, int64_t& height);

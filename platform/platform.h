@@ -34,8 +34,22 @@ void attach_keyboard_to_window();
 int key_code_of_char(unsigned char key, int glut_modifiers);
 int key_code_of_special(int glut_special_key);
 
+//---- Display connection (display_connection.cpp) -------------------------
+// One connection to the X display serves the whole process: the first need
+// (the start-up's desktop size) opens it, and every later open of the
+// default display, GLUT's included, gets the same one. A display that
+// refuses for a moment (busy, not yet accepting) is tried again for up to
+// about 2 s, once per process; without DISPLAY nothing is tried.
+bool display_named();        // DISPLAY is set and not empty
+bool display_reachable();    // the connection is open, opening it if need be
+void* display_connection();  // the X Display of the connection; nullptr without one
+// "<program>: this program needs a graphical display, and DISPLAY is not
+// set." (or "... and DISPLAY=<name> cannot be opened."), without newline.
+std::string no_display_message();
+
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
-// The desktop size in pixels; 0 x 0 when no display can be reached.
+// The desktop size in pixels, from the display connection (which it opens
+// if need be); 0 x 0 when no display can be reached.
 void read_desktop_size(int& width, int& height);
 
 //---- Native GL window (x11_window.cpp) ----------------------------------

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri
-  libsdl1.2-dev libsdl-image1.2-dev libfreetype-dev libsndfile1-dev
+  libsdl1.2-dev libsdl-image1.2-dev libjpeg-dev libpng-dev libfreetype-dev libsndfile1-dev
   libgtest-dev libbenchmark-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   libxrandr-dev libxtst-dev

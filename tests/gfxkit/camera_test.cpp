@@ -64,6 +64,8 @@ TEST(Camera, ApplyAsPlacementAndAsView) {
         // A quarter heading turns +x onto -z; a quarter tilt at heading 0 turns +y onto +z.
         {"heading", 1, 1, HALF_PI, 0, 0, {0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
         {"tilt", 1, 1, 0, HALF_PI, 0, {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1}},
+        // At a quarter heading the tilt axis is (0, 0, 1): Ry(90) Rz(90).
+        {"heading and tilt", 1, 1, HALF_PI, HALF_PI, 0, {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
         {"moved", 1, 1, 0, 0, 5, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -105,13 +107,14 @@ TEST(Camera, ApplyAsPlacementAndAsView) {
     }
 }
 
-TEST(Camera, ViewOrderScaleTurnsThenTranslation) {
+TEST(Camera, PerspectiveAndTheOrderOfTheTransforms) {
     open_test_window();
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glMatrixMode(GL_MODELVIEW);
     Camera3D cam(true, 1);
     cam.scale = 2;
+    cam.scale_x = 3;
     cam.tet_y.jump(HALF_PI);
     cam.x.jump(5);
     cam.set_perspective(9, 2, 1, 100);
@@ -124,14 +127,22 @@ TEST(Camera, ViewOrderScaleTurnsThenTranslation) {
     const float perspective[16] = {f / 2, 0, 0, 0, 0, f, 0, 0, 0, 0, -101.0f / 99, -1, 0, 0, -200.0f / 99, 0};
     expect_matrix(p, perspective, "perspective");
 
+    // The view: S(6, 2, 2) Ry(90) T(5, 0, 0); the translation turned onto -z and doubled.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     cam.apply();
-    // S(2) Ry(90) T(5, 0, 0): the translation turned onto -z and doubled.
     read_matrix(GL_PROJECTION_MATRIX, p);
-    const float view[16] = {0, 0, -2, 0, 0, 2, 0, 0, 2, 0, 0, 0, 0, 0, -10, 1};
+    const float view[16] = {0, 0, -2, 0, 0, 2, 0, 0, 6, 0, 0, 0, 0, 0, -10, 1};
     expect_matrix(p, view, "view");
+
+    // The placement: T(5, 0, 0) Ry(90) S(6, 2, 2).
+    cam.is_view = 0;
+    cam.apply();
+    read_matrix(GL_MODELVIEW_MATRIX, p);
+    const float placement[16] = {0, 0, -6, 0, 0, 2, 0, 0, 2, 0, 0, 0, 5, 0, 0, 1};
+    expect_matrix(p, placement, "placement");
+    glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

@@ -80,6 +80,16 @@ TEST_F(Controls, DriveFreeSlotWithoutKeyGlides) {
     EXPECT_FLOAT_EQ(cam.y.value(), -1);
 }
 
+TEST_F(Controls, KeyCodesOutsideTheKeyTableAreNeverHeld) {
+    for (int32_t& code : camera_keys) code = 1000;
+    camera_keys[0] = -1;
+    for (int32_t& counter : key_counters) counter = 1;
+    cam.drive_free();
+    cam.drive_with_basis({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    expect_position(cam, 0, 0, 0, "nothing held");
+    EXPECT_EQ(cam.tet_y.value(), 0.0f);
+}
+
 TEST_F(Controls, DriveWithBasis) {
     const Basis3 basis{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};  // right, up, back
     struct Case {

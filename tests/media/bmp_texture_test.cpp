@@ -98,20 +98,6 @@ TEST(BmpTexture, HeaderFieldsBeyondTheSizeAreIgnored) {
     EXPECT_EQ(texture_bytes(plain_texture(dir, "32.bmp"), GL_RGB, 3), rgb_bytes(pixels));
 }
 
-TEST(BmpTexture, RowsCutShortReadAsBlack) {
-    open_test_window();
-    TempDir dir;
-    std::vector<Rgb> pixels = numbered_pixels(6);
-    std::string whole = bmp_file(3, 2, pixels);
-    // The file's first row (the picture's bottom) whole, then one pixel and
-    // the blue byte of the next.
-    dir.write("cut.bmp", whole.substr(0, 54 + 12 + 4));
-    std::vector<Rgb> expected = {pixels[0], {0, 0, pixels[1].b}, {0, 0, 0}, pixels[3], pixels[4], pixels[5]};
-    EXPECT_EQ(texture_bytes(plain_texture(dir, "cut.bmp"), GL_RGB, 3), rgb_bytes(expected));
-    dir.write("header_only.bmp", bmp_header(2, 2));
-    EXPECT_EQ(texture_bytes(plain_texture(dir, "header_only.bmp"), GL_RGB, 3), std::vector<uint8_t>(12, 0));
-}
-
 TEST(BmpReader, PixelsAndSizeWithoutGl) {
     TempDir dir;
     std::vector<Rgb> pixels = numbered_pixels(15);

@@ -289,6 +289,37 @@ TEST(Font, StateLeftBehind) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST(Font, DamagedFacesAreRefusedNamingTheFileAndSize) {
+    open_test_window();
+    TempDir dir;
+    const std::string game_font = read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/Images/KG.ttf");
+    ASSERT_GT(game_font.size(), 100000u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message_start, message_end;
+    } cases[] = {
+        // Cut inside its outlines, the face opens but every letter is empty.
+        {"cut.ttf", game_font.substr(0, game_font.size() / 2), dir.file("cut.ttf") + ": no visible glyphs", ""},
+        // An em of 16 units: glyphs 62 times their size, refused before they are rasterised.
+        {"small_em.ttf", font_with_em_divided(game_font, 62), dir.file("small_em.ttf") + ": glyph ",
+         " is too large for size 40"},
+    };
+    for (const Case& c : cases) {
+        dir.write(c.name, c.bytes);
+        Font font{};
+        try {
+            create_font(font, dir.file(c.name), SIZE);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const std::runtime_error& error) {
+            std::string message = error.what();
+            EXPECT_EQ(message.substr(0, c.message_start.size()), c.message_start) << message;
+            EXPECT_EQ(message.substr(message.size() - c.message_end.size()), c.message_end) << message;
+        }
+        FT_Done_FreeType(font.library);
+    }
+}
+
 TEST(Font, FileThatCannotBeOpenedThrows) {
     TempDir dir;
     dir.write("junk.ttf", "not a font at all");

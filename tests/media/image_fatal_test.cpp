@@ -27,6 +27,10 @@ struct Case {
 std::string pixels_after(std::string header, size_t count) { return header + std::string(count, '\x7F'); }
 
 const std::string OUT_OF_RANGE = ": BMP width or height out of range";
+const std::string CUT_SHORT = ": BMP pixel rows cut short";
+
+// A whole 3 x 2 BMP: rows of 9 pixel bytes and 3 filler bytes.
+const std::string WHOLE = bmp_file(3, 2, std::vector<Rgb>(6, Rgb{9, 8, 7}));
 
 TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
     const Case cases[] = {
@@ -46,18 +50,26 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg"},
         {"empty.png", "", true, "empty.png"},
         {"text.PNG", "hello", true, "text.PNG"},
+        // The rows the header claims must all be in the file, fillers included.
+        {"header_only.bmp", bmp_header(2, 2), true, "header_only.bmp" + CUT_SHORT},
+        {"row_and_a_half.bmp", WHOLE.substr(0, 54 + 12 + 4), true, "row_and_a_half.bmp" + CUT_SHORT},
+        {"no_last_filler.bmp", WHOLE.substr(0, WHOLE.size() - 1), true, "no_last_filler.bmp" + CUT_SHORT},
+        {"claims_20000.bmp", pixels_after(bmp_header(20000, 20000), 12288), true, "claims_20000.bmp" + CUT_SHORT},
+        {"claims_46340.bmp", pixels_after(bmp_header(46340, 15447), 49152), true, "claims_46340.bmp" + CUT_SHORT},
+        {"claims_16384.bmp", pixels_after(bmp_header(16384, 16384), 49152), true, "claims_16384.bmp" + CUT_SHORT},
     };
     for (bool blend : {false, true}) {
         for (const Case& c : cases) {
             TempDir dir;
             if (c.present) dir.write(c.name, c.bytes);
             Image image{};
+            // Standard error names the file, in the message or after it.
             EXPECT_EXIT(
                 {
                     if (chdir(dir.path.c_str()) != 0) std::exit(99);
                     load_image(image, c.name, blend);
                 },
-                ::testing::ExitedWithCode(1), "")
+                ::testing::ExitedWithCode(1), c.name)
                 << c.name;
             EXPECT_EQ(dir.read("ERROR.txt"), c.message) << c.name << (blend ? " blended" : "");
         }

@@ -62,7 +62,7 @@ TEST(StartUp, LoadsEveryPictureIntoItsSlotAndBothFonts) {
         EXPECT_EQ(image.blend, s.blend) << s.slot;
     }
     for (int slot : {0, 15, 16, 17, 18, 19, 21, 1999}) EXPECT_EQ(image_table[slot].texture, 0u) << slot;
-    // A file shown in two slots is loaded twice.
+    // A file shown in two slots gives each slot a texture of its own.
     EXPECT_NE(image_table[2].texture, image_table[3].texture);
     EXPECT_NE(image_table[10].texture, image_table[11].texture);
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -47,20 +50,25 @@ bool Screenshot::save_ppm(const std::string& path) const {
     return bool(out);
 }
 
-ProgramRun::ProgramRun(const std::string& screen) {
+ProgramRun::ProgramRun(const std::vector<std::string>& server_options, const std::string& server_log) {
     int fds[2];
     if (pipe(fds) != 0) return;
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", "-noreset"};
+    args.insert(args.end(), server_options.begin(), server_options.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
     xvfb_pid = fork();
     if (xvfb_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server left behind by a test that dies
         close(fds[0]);
         int devnull = open("/dev/null", O_RDWR);
+        int log = server_log.empty() ? devnull : open(server_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(devnull, 0);
         dup2(devnull, 1);
-        dup2(devnull, 2);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-               "tcp", "-noreset", (char*)nullptr);
+        dup2(log, 2);
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(fds[1]);
@@ -102,11 +110,20 @@ bool ProgramRun::start(const std::string& working_dir) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
-        // Under the sanitizers, the program is checked for memory errors, not
-        // for what Mesa keeps until exit.
-        std::string asan = "detect_leaks=0";
+        if (!stderr_file.empty()) {
+            int err = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err >= 0) dup2(err, 2);
+        }
+#ifdef GLACIBALL_KEEP_LOADED
+        // Mesa's driver stays loaded until the leak check, so that the
+        // suppressions name it; the preload comes before the sanitizer's
+        // runtime. A sanitizer's report ends the program with status 23,
+        // apart from the program's own 0 and 1.
+        setenv("LD_PRELOAD", GLACIBALL_KEEP_LOADED, 1);
+        std::string asan = "verify_asan_link_order=0:exitcode=23";
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
+#endif
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -114,13 +131,21 @@ bool ProgramRun::start(const std::string& working_dir) {
 }
 
 std::string ProgramRun::xdotool(const std::string& args) const {
-    std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+    std::string errors = "/tmp/glaciball-xdotool-" + std::to_string(getpid()) + display + ".txt";
+    std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>" + errors;
     std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, p)) out += buffer;
-        pclose(p);
+    for (int waited = 0;; waited += 50) {
+        out.clear();
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, p)) out += buffer;
+            pclose(p);
+        }
+        bool refused = read_file_bytes(errors).find("Can't open display") != std::string::npos;
+        if (!refused || waited >= 2000) break;
+        pause_ms(50);
     }
+    unlink(errors.c_str());
     return out;
 }
 
@@ -191,9 +216,11 @@ int ProgramRun::wait_exit(int timeout_ms) {
     if (pid <= 0) return -1;
     for (int waited = 0; waited <= timeout_ms; waited += 20) {
         int status = 0;
-        pid_t r = waitpid(pid, &status, WNOHANG);
+        rusage usage{};
+        pid_t r = wait4(pid, &status, WNOHANG, &usage);
         if (r == pid) {
             pid = -1;
+            peak_rss_kb = usage.ru_maxrss;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         pause_ms(20);

@@ -22,9 +22,12 @@ struct ProgramRun {
     unsigned long window = 0;
     std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
     std::vector<std::string> arguments;
+    std::string stderr_file;  // when set before start, the program's standard error goes there
+    long peak_rss_kb = 0;     // the program's peak resident memory, once wait_exit has seen it end
 
-    // Starts the Xvfb server with one screen of that size and depth.
-    explicit ProgramRun(const std::string& screen = "1280x1024x24");
+    // Starts the Xvfb server, with these options added (e.g. "-maxclients",
+    // "64"); server_log, when given, takes what the server writes.
+    explicit ProgramRun(const std::vector<std::string>& server_options = {}, const std::string& server_log = "");
     ~ProgramRun();         // ends the program and the server
 
     // Starts the program in working_dir; true when it started.
@@ -33,6 +36,7 @@ struct ProgramRun {
     bool find_window(const std::string& title, int timeout_ms = 10000);
     bool window_size(int& width, int& height) const;
     // Runs xdotool with these arguments on our display; its standard output.
+    // A busy server that refuses xdotool's connection is tried again.
     std::string xdotool(const std::string& args) const;
     void key(const std::string& keysym) const;       // press and release
     void key_down(const std::string& keysym) const;

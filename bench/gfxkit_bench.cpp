@@ -1,0 +1,97 @@
+// The graphics toolkit's per-frame costs: a pick in a 256 x 256 vertex grid,
+// a camera's transform with the viewer's axes, and one tween value; the camera
+// and tween work counts its allocations (there must be none). Needs a display
+// (run under xvfb-run).
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/allocation_count.h"
+#include "frame/system_state.h"
+#include "frame/window.h"
+#include "gfxkit/camera.h"
+#include "gfxkit/picking.h"
+#include "gfxkit/tween.h"
+#include "media/sprite.h"
+
+namespace {
+
+void open_bench_window() {
+    static bool open = false;
+    if (!open) {
+        window_size.open_window(1024, 768, "gfxkit bench");
+        open = true;
+    }
+}
+
+// A viewer above the middle of a grid in the plane y = 0, looking down at it.
+void set_up_view(Camera3D& cam) {
+    cam.y.jump(-40);
+    cam.z.jump(-60);
+    cam.tet_x.jump(0.6f);
+    cam.set_perspective(0, 1024.0f / 768, 0.5f, 500);
+    cam.apply();
+    glLoadIdentity();
+}
+
+void BM_PickInStrips256(benchmark::State& state) {
+    open_bench_window();
+    const int n = 256;
+    std::vector<Vec3> vertices;
+    std::vector<int32_t> indices;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) vertices.push_back({float(c - n / 2) * 0.5f, 0, float(r - n / 2) * 0.5f});
+    for (int r = 0; r + 1 < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            indices.push_back(r * n + c);
+            indices.push_back((r + 1) * n + c);
+        }
+    Camera3D cam(true, 1);
+    set_up_view(cam);
+    PickRay ray{};
+    int32_t picked = -1;
+    for (auto _ : state) {
+        picked = ray.pick_in_strips(512, 384, vertices.data(), indices.data(), n, n);
+        benchmark::DoNotOptimize(picked);
+    }
+    state.counters["picked"] = picked;
+    state.counters["triangles"] = double(2 * (n - 1) * (n - 1));
+}
+BENCHMARK(BM_PickInStrips256)->Unit(benchmark::kMicrosecond);
+
+void BM_CameraApplyAndViewBasis(benchmark::State& state) {
+    open_bench_window();
+    now_ms = 0;
+    Camera3D cam(true, 1);
+    cam.move_along_view(5, 1000);  // gliding, so the tweens compute their curves
+    Basis3 basis{};
+    long before = allocation_count();
+    for (auto _ : state) {
+        now_ms += 0.01f;
+        cam.set_perspective(0, 1024.0f / 768, 0.5f, 500);
+        cam.apply();
+        graphics.view_basis(basis);
+        benchmark::DoNotOptimize(basis);
+    }
+    state.counters["allocations"] = double(allocation_count() - before);
+}
+BENCHMARK(BM_CameraApplyAndViewBasis)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenValue(benchmark::State& state) {
+    float clock = 0;
+    Tween t(0, 1000, TWEEN_SINE, &clock, 0);
+    t.retarget(10);
+    long before = allocation_count();
+    for (auto _ : state) {
+        clock += 0.001f;
+        if (clock > 1000) clock = 0;
+        benchmark::DoNotOptimize(t.value());
+    }
+    state.counters["allocations"] = double(allocation_count() - before);
+}
+BENCHMARK(BM_TweenValue);
+
+}  // namespace
+
+BENCHMARK_MAIN();

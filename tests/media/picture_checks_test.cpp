@@ -1,0 +1,102 @@
+// The checks that keep damaged or oversized pictures from becoming textures:
+// sizes read from JPEG and PNG headers without decoding, GL's refusal of an
+// upload, and one file decoded once for several records.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "media/image.h"
+#include "media/texture_upload.h"
+#include "tests/media/picture_files.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(PictureHeader, SizeOfJpegAndPngWithoutDecoding) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+        int64_t width, height;
+    } cases[] = {
+        {"fixture.jpg", read_file_bytes(fixture_path("red_over_blue.jpg")), true, 5, 16},
+        {"cmyk.jpg", read_file_bytes(fixture_path("cmyk.jpg")), true, 5, 16},
+        // Only the header is read: these claims are far beyond their data.
+        {"claims.jpg", jpeg_claiming(read_file_bytes(fixture_path("red_over_blue.jpg")), 16000, 40000), true, 16000, 40000},
+        {"wide.png", png_file(40000, 1, PNG_GREY, ""), true, 40000, 1},
+        {"small.png", png_file(3, 2, PNG_RGB, std::string(18, '\x10')), true, 3, 2},
+        // The content decides, not the name.
+        {"png_named.jpg", png_file(7, 1, PNG_GREY, std::string(7, '\0')), true, 7, 1},
+        {"bitmap.png", bmp_file(1, 1, {{1, 2, 3}}), false, 0, 0},
+        {"text.jpg", "\xFF\xD8\xFF not really a picture", false, 0, 0},
+        {"empty.png", "", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        dir.write(c.name, c.bytes);
+        int64_t width = 0, height = 0;
+        EXPECT_EQ(read_header_size(dir.file(c.name), width, height), c.read) << c.name;
+        if (!c.read) continue;
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+    }
+    int64_t width = 0, height = 0;
+    EXPECT_FALSE(read_header_size(dir.file("missing.png"), width, height));
+}
+
+TEST(TextureUpload, ReportsWhatGlRefusesAndOnlyThat) {
+    open_test_window();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    const uint8_t texel[4] = {1, 2, 3, 4};
+    make_nearest_texture();
+    EXPECT_FALSE(upload_packed_rows(GL_RGBA8, largest + 1, 1, GL_RGBA, nullptr));
+    EXPECT_FALSE(upload_packed_rows(GL_RGBA8, 1, 1, GL_RGBA + 77, texel));
+    // An error left by someone else before a good upload is not its own.
+    glEnable(0xFFFF);
+    EXPECT_TRUE(upload_packed_rows(GL_RGBA8, 1, 1, GL_RGBA, texel));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4);  // put back after a refused upload too
+}
+
+TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {
+    open_test_window();
+    TempDir dir;
+    dir.write("p.bmp", bmp_file(3, 1, {{0, 0, 0}, {9, 8, 7}, {0, 0, 1}}));
+    dir.write("p.png", png_file(2, 1, PNG_RGBA, std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8)));
+    struct Case {
+        std::string path;
+        bool blend;
+        unsigned format;
+        int bytes_per_pixel;
+    } cases[] = {
+        {dir.file("p.bmp"), true, GL_RGBA, 4},
+        {dir.file("p.bmp"), false, GL_RGB, 3},
+        {dir.file("p.png"), false, GL_RGBA, 4},
+        {fixture_path("red_over_blue.jpg"), true, GL_RGB, 3},
+    };
+    for (const Case& c : cases) {
+        Image alone{}, first{}, second{};
+        load_image(alone, c.path, c.blend);
+        Image* both[] = {&first, &second};
+        load_image_copies(both, 2, c.path, c.blend);
+        EXPECT_NE(first.texture, second.texture) << c.path;
+        EXPECT_NE(first.texture, alone.texture) << c.path;
+        for (const Image* image : {&first, &second}) {
+            EXPECT_EQ(image->width, alone.width) << c.path;
+            EXPECT_EQ(image->height, alone.height) << c.path;
+            EXPECT_EQ(image->blend, alone.blend) << c.path;
+            EXPECT_EQ(texture_level_value(image->texture, GL_TEXTURE_INTERNAL_FORMAT),
+                      texture_level_value(alone.texture, GL_TEXTURE_INTERNAL_FORMAT))
+                << c.path;
+            EXPECT_EQ(texture_bytes(image->texture, c.format, c.bytes_per_pixel),
+                      texture_bytes(alone.texture, c.format, c.bytes_per_pixel))
+                << c.path;
+        }
+    }
+}
+
+}  // namespace

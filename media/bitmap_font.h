@@ -17,7 +17,9 @@ const int TEXT_STYLES = 10;
 const int BITMAP_GLYPHS = 256;
 
 // One glyph's rectangle on the sheet, in pixels: rows from the top, columns from
-// the left. A glyph whose left_column is 0 counts as absent.
+// the left. The bitmap-text drawing samples row r at texture row r - 1 and
+// column c at texture column c, so descriptions count rows from 1 and columns
+// from 0. A glyph whose left_column is 0 counts as absent.
 struct BitmapGlyph {
     int32_t top_row;       // top of the glyph's line block
     int32_t bottom_row;    // bottom of the line block

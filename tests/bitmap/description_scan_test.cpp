@@ -8,6 +8,7 @@
 #include <random>
 
 #include "media/bitmap_font.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -38,48 +39,54 @@ struct GlyphLine {
     size_t start, end;  // byte offsets of the line, end just past its line end
 };
 
-struct Description {
-    std::string text;
+// The glyph lines of a description in the customary layout: lines whose
+// second byte is a space and that hold no "=" after their first byte.
+std::vector<GlyphLine> glyph_lines(const std::string& text) {
     std::vector<GlyphLine> lines;
-};
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(start, end - start);
+        if (line.size() >= 5 && line[1] == ' ' && line.find('=', 1) == std::string::npos)
+            lines.push_back({static_cast<unsigned char>(line[0]), start, end});
+        start = end;
+    }
+    return lines;
+}
 
 // Three blocks in the customary layout, every code once.
-Description sample_description() {
-    Description d;
+std::string sample_description() {
+    std::string text;
     const char* glyphs[3] = {"ABC%=", "\x80\xE9\xFF" "a9", "xyz.-"};
     for (int block = 0; block < 3; ++block) {
         std::string number = std::to_string(block + 1);
-        if (block > 0) d.text += "\r\n";
-        for (int i = 0; i < 3; ++i) d.text += "%%%%%%%%% LIGNE " + number + " %%%%%%%%\r\n";
-        d.text += "\r\nyup    =" + std::to_string(40 * block + 2) + "\r\nyalign =" + std::to_string(40 * block + 30) +
-                  "\r\nydown  =" + std::to_string(40 * block + 38 + block) + "\r\n\r\n";
+        if (block > 0) text += "\r\n";
+        for (int i = 0; i < 3; ++i) text += "%%%%%%%%% LIGNE " + number + " %%%%%%%%\r\n";
+        text += "\r\nyup    =" + std::to_string(40 * block + 2) + "\r\nyalign =" + std::to_string(40 * block + 30) +
+                "\r\nydown  =" + std::to_string(40 * block + 38 + block) + "\r\n\r\n";
         for (int g = 0; g < 5; ++g) {
-            GlyphLine line{static_cast<unsigned char>(glyphs[block][g]), d.text.size(), 0};
-            d.text += char(line.code);
-            d.text += " " + std::to_string(1 + 20 * g) + " " + std::to_string(15 + 20 * g + block);
-            if (g % 2 == 1) d.text += "  " + std::to_string(g) + ".25";
-            d.text += "\r\n";
-            line.end = d.text.size();
-            d.lines.push_back(line);
+            text += glyphs[block][g];
+            text += " " + std::to_string(1 + 20 * g) + " " + std::to_string(15 + 20 * g + block);
+            if (g % 2 == 1) text += "  " + std::to_string(g) + ".25";
+            text += "\r\n";
         }
     }
-    return d;
+    return text;
 }
 
-TEST(DescriptionScan, CutAtEveryByte) {
-    const Description d = sample_description();
+// Cuts the text at every byte (and puts a zero byte there): glyph lines read
+// whole before the cut are as in the whole text, later ones untouched.
+void check_every_cut(const std::string& description) {
+    const std::vector<GlyphLine> lines = glyph_lines(description);
     BitmapFont full = marked_font();
-    read_description(full, d.text);
-    ASSERT_EQ(full.glyphs[0xE9].left_column, 21);
-    ASSERT_EQ(full.glyphs[0xE9].extra_advance, 1.25f);
-    ASSERT_EQ(full.max_line_height, 38);
-    for (size_t cut = 0; cut <= d.text.size(); ++cut) {
-        std::string text = d.text.substr(0, cut);
+    read_description(full, description);
+    for (size_t cut = 0; cut <= description.size(); ++cut) {
+        std::string text = description.substr(0, cut);
         BitmapFont font = marked_font();
         read_description(font, text);
         ASSERT_TRUE(styles_untouched(font)) << cut;
         BitmapFont marked = marked_font();
-        for (const GlyphLine& line : d.lines) {
+        for (const GlyphLine& line : lines) {
             const BitmapGlyph& g = font.glyphs[line.code];
             if (line.end <= cut) {
                 EXPECT_TRUE(same_bytes(&g, &full.glyphs[line.code], sizeof g)) << "cut " << cut << " code " << int(line.code);
@@ -90,12 +97,29 @@ TEST(DescriptionScan, CutAtEveryByte) {
         EXPECT_LE(font.max_width, full.max_width);
         EXPECT_LE(font.max_line_height, full.max_line_height);
         // A zero byte ends the text just as its length does.
-        std::string zeroed = d.text;
+        std::string zeroed = description;
         if (cut < zeroed.size()) zeroed[cut] = '\0';
         BitmapFont at_zero = marked_font();
         read_description(at_zero, zeroed);
         ASSERT_TRUE(same_bytes(&at_zero, &font, sizeof font)) << cut;
     }
+}
+
+TEST(DescriptionScan, CutAtEveryByte) {
+    const std::string sample = sample_description();
+    ASSERT_EQ(glyph_lines(sample).size(), 15u);
+    BitmapFont full = marked_font();
+    read_description(full, sample);
+    ASSERT_EQ(full.glyphs[0xE9].left_column, 21);
+    ASSERT_EQ(full.glyphs[0xE9].extra_advance, 1.25f);
+    ASSERT_EQ(full.max_line_height, 38);
+    check_every_cut(sample);
+}
+
+TEST(DescriptionScan, CutAtEveryByteOfTheShippedFont) {
+    const std::string shipped = read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/fonts/frost.txt");
+    ASSERT_EQ(glyph_lines(shipped).size(), 190u);
+    check_every_cut(shipped);
 }
 
 struct Glyph {

@@ -3,10 +3,12 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 namespace {
 
 const float HALF_RANGE = 50;  // the view spans -50..50 on every axis
-const int VIEW = 1000;        // viewport pixels across
+const int VIEW = FEEDBACK_VIEW;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ std::vector<FedPrimitive> capture_feedback(const std::function<void()>& draw) {
         i += 11;
         float scale = 2 * HALF_RANGE / VIEW;
         return FedVertex{v[0] * scale - HALF_RANGE, v[1] * scale - HALF_RANGE, HALF_RANGE * (1 - 2 * v[2]),
-                         v[7] / v[10],           v[8] / v[10],          v[3], v[4], v[5]};
+                         v[7] / v[10],           v[8] / v[10],          v[3], v[4], v[5], {v[0], v[1], v[2]}};
     };
     std::vector<FedPrimitive> primitives;
     for (GLint i = 0; i < used;) {
@@ -71,4 +73,20 @@ std::vector<FedVertex> fed_vertices(const std::vector<FedPrimitive>& primitives)
     std::vector<FedVertex> all;
     for (const FedPrimitive& p : primitives) all.insert(all.end(), p.begin(), p.end());
     return all;
+}
+
+FedCorner fed_corner(float x, float y, float z, float s, float t) {
+    auto r = [](float v) { return int(std::lround(v * 1000)); };
+    return {r(x), r(y), r(z), r(s), r(t)};
+}
+
+std::vector<std::set<FedCorner>> fed_quads(const std::vector<FedPrimitive>& primitives) {
+    std::vector<std::set<FedCorner>> out;
+    for (size_t i = 0; i + 1 < primitives.size(); i += 2) {
+        std::set<FedCorner> q;
+        for (size_t k : {i, i + 1})
+            for (const FedVertex& v : primitives[k]) q.insert(fed_corner(v.x, v.y, v.z, v.s, v.t));
+        out.push_back(q);
+    }
+    return out;
 }

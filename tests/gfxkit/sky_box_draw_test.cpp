@@ -86,7 +86,7 @@ TEST(SkyBoxDraw, EachFaceOnItsSide) {
 // linear filters (the drawing sets them to nearest).
 uint32_t quadrants() {
     const uint8_t pixels[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    uint32_t name = rgb_texture(2, 2, &pixels[0][0]);
+    uint32_t name = picture_texture(2, 2, &pixels[0][0]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return name;

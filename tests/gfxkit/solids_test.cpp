@@ -6,34 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "tests/gfxkit/feedback.h"
 #include "tests/gfxkit/view_fixture.h"
 
 namespace {
-
-// A vertex rounded to 1/1000, position then texture coordinates.
-using Corner = std::tuple<int, int, int, int, int>;
-
-Corner corner(float x, float y, float z, float s, float t) {
-    auto r = [](float v) { return int(std::lround(v * 1000)); };
-    return {r(x), r(y), r(z), r(s), r(t)};
-}
-
-// The distinct corners of each quad GL received as two triangles.
-std::vector<std::set<Corner>> quads(const std::vector<FedPrimitive>& primitives) {
-    std::vector<std::set<Corner>> out;
-    for (size_t i = 0; i + 1 < primitives.size(); i += 2) {
-        std::set<Corner> q;
-        for (size_t k : {i, i + 1})
-            for (const FedVertex& v : primitives[k]) q.insert(corner(v.x, v.y, v.z, v.s, v.t));
-        out.push_back(q);
-    }
-    return out;
-}
 
 TEST(Box, SixFacesCornerByCorner) {
     open_test_window();
@@ -48,12 +26,12 @@ TEST(Box, SixFacesCornerByCorner) {
         {{1, 1, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}}, {{1, 1, 1}, {1, 0, 1}, {0, 0, 1}, {0, 1, 1}},
     };
     const float st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    std::vector<std::set<Corner>> got = quads(fed);
+    std::vector<std::set<FedCorner>> got = fed_quads(fed);
     for (int f = 0; f < 6; ++f) {
-        std::set<Corner> expected;
+        std::set<FedCorner> expected;
         for (int k = 0; k < 4; ++k)
-            expected.insert(corner(x + w * faces[f][k][0], y + h * faces[f][k][1], z + d * faces[f][k][2], st[k][0],
-                                   st[k][1]));
+            expected.insert(
+                fed_corner(x + w * faces[f][k][0], y + h * faces[f][k][1], z + d * faces[f][k][2], st[k][0], st[k][1]));
         EXPECT_EQ(got[size_t(f)], expected) << "face " << f;
     }
 }
@@ -105,15 +83,14 @@ TEST(Sphere, BandsFromThePoleDown) {
     // 2 stacks, 4 slices, radius 2: eight quads, each two triangles.
     std::vector<FedPrimitive> fed = capture_feedback([] { draw_sphere(2, 2, 4); });
     ASSERT_EQ(fed.size(), 16u);
-    for (const FedVertex& p : fed_vertices(fed))
-        EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 2, 1e-3);
-    std::vector<std::set<Corner>> got = quads(fed);
+    for (const FedVertex& p : fed_vertices(fed)) EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 2, 1e-3);
+    std::vector<std::set<FedCorner>> got = fed_quads(fed);
     // Band 0, segment 0: the pole twice, then the equator at theta = 90 and 0 degrees.
-    EXPECT_EQ(got[0], (std::set<Corner>{corner(0, 2, 0, 1, 1), corner(0, 2, 0, 0.75f, 1), corner(0, 0, 2, 0.75f, 0.5f),
-                                        corner(2, 0, 0, 1, 0.5f)}));
+    EXPECT_EQ(got[0], (std::set<FedCorner>{fed_corner(0, 2, 0, 1, 1), fed_corner(0, 2, 0, 0.75f, 1),
+                                           fed_corner(0, 0, 2, 0.75f, 0.5f), fed_corner(2, 0, 0, 1, 0.5f)}));
     // Band 1, segment 3: the equator from theta 270 to 360 degrees down to the lower pole.
-    EXPECT_EQ(got[7], (std::set<Corner>{corner(0, 0, -2, 0.25f, 0.5f), corner(2, 0, 0, 0, 0.5f),
-                                        corner(0, -2, 0, 0, 0), corner(0, -2, 0, 0.25f, 0)}));
+    EXPECT_EQ(got[7], (std::set<FedCorner>{fed_corner(0, 0, -2, 0.25f, 0.5f), fed_corner(2, 0, 0, 0, 0.5f),
+                                           fed_corner(0, -2, 0, 0, 0), fed_corner(0, -2, 0, 0.25f, 0)}));
 }
 
 TEST(Sphere, NoBandsDrawAnEmptyBlock) {
@@ -133,9 +110,9 @@ TEST(Sphere, PlacedWithItsTextureShifted) {
         capture_feedback([&] { graphics.draw_sphere_at(5, -6, 7, 2, 2, 4, texture, 0.25f, -0.5f); });
     glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &texture_depth);
     ASSERT_EQ(fed.size(), 16u);
-    std::set<Corner> first = quads(fed)[0];
-    EXPECT_EQ(first, (std::set<Corner>{corner(5, -4, 7, 1.25f, 0.5f), corner(5, -4, 7, 1, 0.5f),
-                                       corner(5, -6, 9, 1, 0), corner(7, -6, 7, 1.25f, 0)}));
+    std::set<FedCorner> first = fed_quads(fed)[0];
+    EXPECT_EQ(first, (std::set<FedCorner>{fed_corner(5, -4, 7, 1.25f, 0.5f), fed_corner(5, -4, 7, 1, 0.5f),
+                                          fed_corner(5, -6, 9, 1, 0), fed_corner(7, -6, 7, 1.25f, 0)}));
     EXPECT_EQ(bound_texture(), texture);
     GLint depth = 0, mode = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);

@@ -26,12 +26,13 @@ Rgba colour_at(float half, float x, float y) {
     return read_pixel(px, py);
 }
 
-uint32_t rgb_texture(int width, int height, const uint8_t* rgb) {
+uint32_t picture_texture(int width, int height, const uint8_t* pixels, bool with_alpha) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glTexImage2D(GL_TEXTURE_2D, 0, with_alpha ? GL_RGBA8 : GL_RGB8, width, height, 0, with_alpha ? GL_RGBA : GL_RGB,
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -41,7 +42,7 @@ uint32_t rgb_texture(int width, int height, const uint8_t* rgb) {
 
 uint32_t solid_texture(uint8_t r, uint8_t g, uint8_t b) {
     const uint8_t pixels[4][3] = {{r, g, b}, {r, g, b}, {r, g, b}, {r, g, b}};
-    return rgb_texture(2, 2, &pixels[0][0]);
+    return picture_texture(2, 2, &pixels[0][0]);
 }
 
 uint32_t bound_texture() {

@@ -14,9 +14,10 @@ const int VIEW_PIXELS = 400;  // the square view's side, from the window's lower
 void ortho_view(float half);
 // The colour at model point (x, y) of ortho_view(half).
 Rgba colour_at(float half, float x, float y);
-// A new texture of width x height RGB pixels, top row first, nearest filtering, repeating.
-uint32_t rgb_texture(int width, int height, const uint8_t* rgb);
-// A new 2 x 2 texture of one colour, as rgb_texture.
+// A new texture of width x height RGB (or, with_alpha, RGBA) pixels, top row
+// first, nearest filtering, repeating.
+uint32_t picture_texture(int width, int height, const uint8_t* pixels, bool with_alpha = false);
+// A new 2 x 2 texture of one colour, as picture_texture.
 uint32_t solid_texture(uint8_t r, uint8_t g, uint8_t b);
 // The texture bound to GL_TEXTURE_2D now.
 uint32_t bound_texture();

@@ -15,6 +15,7 @@
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "frame/window.h"
+#include "gfxkit/bitmap_text.h"
 #include "platform/key_codes.h"
 #include "media/sound_bank.h"
 #include "media/sprite.h"
@@ -32,6 +33,7 @@ const TourScene tour_scenes[] = {
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
 
 Font& help_font = font_table[3];
+BitmapFont& tour_bitmap_font = bitmap_font_table[1];
 
 namespace {
 
@@ -143,6 +145,9 @@ int main(int argc, char** argv) {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
     create_font(help_font, tour_asset("KG.ttf"), 16);
+    // Installed beside the tour's assets; in the source tree, in fonts/.
+    load_bitmap_font(tour_bitmap_font, file_utils.file_exists(tour_asset("frost.txt")) ? tour_asset("frost")
+                                                                                      : TOUR_SOURCE_FONT);
     show_scene(0);
     frame_hooks.upkeep = upkeep;
     frame_hooks.draw = draw_tour_frame;

@@ -5,6 +5,7 @@
 
 #include "examples/toolkit_tour/tour.h"
 #include "frame/system_state.h"
+#include "gfxkit/bitmap_text.h"
 #include "gfxkit/camera.h"
 #include "gfxkit/solids.h"
 #include "media/image.h"
@@ -75,6 +76,7 @@ void sky_scene_frame() {
 
     draw_corner_gizmo(basis);
     back_to_window_pixels();
+    glColor3f(0.85f, 0.95f, 1.0f);
+    draw_bitmap_text(tour_bitmap_font, 12, 740, 0, 13, 24, c.pose_text(), 0);
     glColor3f(1, 1, 1);
-    draw_text(help_font, 12, 742, c.pose_text(), 1);
 }

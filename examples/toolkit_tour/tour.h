@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "media/bitmap_font.h"
 #include "media/font.h"
 
 struct TourScene {
@@ -23,6 +24,8 @@ std::string tour_asset(const std::string& name);
 extern Font& help_font;
 // The viewport's size in pixels: 1024 x 768, or the native window's surface.
 extern int tour_view_width, tour_view_height;
+// The shipped bitmap font, frost, loaded before any scene starts.
+extern BitmapFont& tour_bitmap_font;
 // Puts back the pixel projection of the 1024 x 768 drawing area after a 3D scene.
 void back_to_window_pixels();
 

@@ -2,6 +2,7 @@
 // keys, driven with real key and pointer events, and checked on screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -267,6 +268,107 @@ TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
     }
     double hz = crossings * double(MIXER_PULLED_RATE) / double(end - first);
     EXPECT_NEAR(hz, 329.6, 329.6 * 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+bool tunnel_wall(Rgb c) { return c.r > 120 && c.g > 50 && c.g < 210 && c.b < 90 && c.r > c.g + 30; }
+
+// The gauge's bar (saturated green to red) on its dark panel at x = 940:
+// the highest row that shows it, -1 for none.
+int bar_top(const Screenshot& shot) {
+    for (int y = H - 30; y >= 30; --y) {
+        for (int x = 936; x < 946; ++x) {
+            Rgb c = at(shot, x, y);
+            if (std::max({c.r, c.g, c.b}) > 150 && std::min({c.r, c.g, c.b}) < 100) return y;
+        }
+    }
+    return -1;
+}
+
+TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F4");
+    const int centre = 400 * 300;
+    Screenshot first = tour.run.screenshot();
+    EXPECT_GT(count_pixels(first, 312, 234, 712, 534, tunnel_wall), centre * 6 / 10);
+    pause_ms(700);
+    Screenshot later = tour.run.screenshot();
+    int top1 = bar_top(first), top2 = bar_top(later);
+    ASSERT_GT(top1, 100);
+    ASSERT_GT(top2, 100);
+    EXPECT_GT(std::abs(top2 - top1), 20) << "the gauge fills or empties";
+    // The marker, a light snowflake, rides on the bar's top.
+    auto light = [](Rgb c) { return c.r > 180 && c.g > 200 && c.b > 220; };
+    EXPECT_GT(count_pixels(later, 910, top2 - 25, 970, top2 + 25, light), 20);
+
+    tour.run.key("t");
+    pause_ms(1300);
+    Screenshot retracted = tour.run.screenshot();
+    EXPECT_LT(count_pixels(retracted, 0, 30, 860, H, tunnel_wall), 50) << "T retracts the tunnel within a second";
+    tour.run.key("t");
+    pause_ms(1300);
+    EXPECT_GT(count_pixels(tour.run.screenshot(), 312, 234, 712, 534, tunnel_wall), centre * 6 / 10) << "and back";
+    tour.quit();
+}
+
+// Mean colour of the lit pixels (a channel above 150) in the rows y0 to y1 - 1 of x0 to x1 - 1.
+Rgb lit_mean(const Screenshot& shot, int x0, int x1, int y0, int y1) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = at(shot, x, y);
+            if (std::max({c.r, c.g, c.b}) <= 150) continue;
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++n;
+        }
+    }
+    if (n == 0) return {0, 0, 0};
+    return {int(r / n), int(g / n), int(b / n)};
+}
+
+// The lowest and highest rows of y0 to y1 - 1 with lit pixels in x0 to x1 - 1.
+void lit_rows(const Screenshot& shot, int x0, int x1, int y0, int y1, int& bottom, int& top) {
+    bottom = top = -1;
+    for (int y = y0; y < y1; ++y) {
+        if (count_pixels(shot, x0, y, x1, y + 1, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }) == 0)
+            continue;
+        if (bottom < 0) bottom = y;
+        top = y;
+    }
+}
+
+TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F5");
+    Screenshot shot = tour.run.screenshot();
+    // "DEGRADE GLACIER" in style 1 (ice blue above, pink below) from (40, 590),
+    // "BRAISE" in style 2 (gold above, ember below) from (580, 590).
+    struct Line {
+        int x0, x1;
+        bool (*top_ok)(Rgb);
+        bool (*bottom_ok)(Rgb);
+    } lines[] = {
+        {40, 500, [](Rgb c) { return c.b > c.r + 80 && c.g > 150; }, [](Rgb c) { return c.r > c.b + 40 && c.r > c.g + 80; }},
+        {580, 820, [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < c.g; }, [](Rgb c) { return c.r > 180 && c.g < 120; }},
+    };
+    for (const Line& l : lines) {
+        int bottom = 0, top = 0;
+        lit_rows(shot, l.x0, l.x1, 575, 660, bottom, top);
+        ASSERT_GT(top - bottom, 25) << "a line at " << l.x0;
+        Rgb high = lit_mean(shot, l.x0, l.x1, top - 4, top + 1), low = lit_mean(shot, l.x0, l.x1, bottom, bottom + 5);
+        EXPECT_TRUE(l.top_ok(high)) << l.x0 << ": top " << high.r << " " << high.g << " " << high.b;
+        EXPECT_TRUE(l.bottom_ok(low)) << l.x0 << ": bottom " << low.r << " " << low.g << " " << low.b;
+    }
+    // The TrueType lines below, for comparison.
+    EXPECT_GT(count_pixels(shot, 40, 170, 900, 270, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }), 3000);
+    tour.quit();
 }
 
 }  // namespace

@@ -22,18 +22,58 @@ void name_loading_file(const std::string& message) {
         std::fprintf(stderr, "while loading %s\n", loading_file->path.c_str());
 }
 
+// The last path file_exists found absent: a fatal error with exactly that
+// message is about a file that cannot be opened.
+std::string last_missing_file;
+
+// $XDG_STATE_HOME/glaciball, by default ~/.local/state/glaciball, made as
+// needed; "" when there is no such folder and none can be made.
+std::string state_folder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (state != nullptr && state[0] == '/')
+        base = state;
+    else if (home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.local/state";
+    else
+        return "";
+    std::string folder = base + "/glaciball";
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        create_directory(folder.substr(0, slash));
+        if (slash == std::string::npos) break;
+    }
+    return folder;
+}
+
+// Writes the message into path, exactly; false when the file cannot be written.
+bool write_message(const std::string& path, const std::string& message) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    bool written = std::fwrite(message.data(), 1, message.size(), f) == message.size();
+    return std::fclose(f) == 0 && written;
+}
+
 }  // namespace
 
 LoadingFile::LoadingFile(const std::string& loaded) : path(loaded), outer(loading_file) { loading_file = this; }
 LoadingFile::~LoadingFile() { loading_file = outer; }
 
 void fatal_error(const std::string& message) {
-    if (FILE* f = std::fopen("ERROR.txt", "w")) {
-        std::fwrite(message.data(), 1, message.size(), f);
-        std::fclose(f);
+    std::string where;  // said on standard error when ERROR.txt is not in the working directory
+    if (!write_message("ERROR.txt", message)) {
+        std::string folder = state_folder();
+        std::string fallback = folder + "/ERROR.txt";
+        if (!folder.empty() && write_message(fallback, message))
+            where = "ERROR.txt cannot be written here; the message is in " + fallback;
+        else
+            where = "ERROR.txt cannot be written here" + (folder.empty() ? "" : " nor in " + folder);
     }
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::string said = message;
+    if (!message.empty() && message == last_missing_file) said += ": cannot be opened";
+    std::fprintf(stderr, "%s\n", said.c_str());
     name_loading_file(message);
+    if (!where.empty()) std::fprintf(stderr, "%s\n", where.c_str());
     std::exit(1);
 }
 
@@ -70,9 +110,28 @@ std::string PathUtils::file_extension(const std::string& path) {
 
 bool FileUtils::file_exists(const std::string& path) {
     FILE* f = std::fopen(os_path(path).c_str(), "r");
-    if (f == nullptr) return false;
-    // fopen succeeds on a directory here; a directory is not a file.
-    bool readable = std::fgetc(f) != EOF || !std::ferror(f);
-    std::fclose(f);
+    bool readable = f != nullptr;
+    if (readable) {
+        // fopen succeeds on a directory here; a directory is not a file.
+        readable = std::fgetc(f) != EOF || !std::ferror(f);
+        std::fclose(f);
+    }
+    last_missing_file = readable ? "" : path;
     return readable;
+}
+
+std::string FileUtils::data_file(const std::string& path, const std::string& program) {
+    std::string folder = path.substr(0, path.find_first_of("/\\"));
+    std::string bin = executable_directory();
+    size_t slash = bin.rfind('/');
+    std::string installed = slash == std::string::npos ? "" : bin.substr(0, slash) + "/share/" + program + "/";
+    std::vector<DirectoryEntry> here, there;
+    if (!read_directory(folder, here)) return installed + path;
+    if (installed.empty() || !read_directory(installed + folder, there)) return path;
+    for (const DirectoryEntry& mine : here) {
+        if (mine.name == "." || mine.name == "..") continue;
+        for (const DirectoryEntry& theirs : there)
+            if (mine.name == theirs.name) return path;
+    }
+    return installed + path;
 }

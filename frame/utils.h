@@ -9,7 +9,11 @@
 #include <vector>
 
 // Writes the message to "ERROR.txt" (exactly, nothing added) and to standard
-// error, then ends the process with status 1.
+// error, then ends the process with status 1. On standard error a message
+// that is the path file_exists last found absent gets ": cannot be opened",
+// and each line ends with a newline. When the working directory cannot take
+// ERROR.txt it goes to $XDG_STATE_HOME/glaciball (~/.local/state/glaciball
+// by default), and standard error says where.
 [[noreturn]] void fatal_error(const std::string& message);
 
 // Names the file being loaded while it lives: a fatal error whose message does
@@ -81,6 +85,13 @@ struct PathUtils {
 struct FileUtils {
     // (frame) shared utilities
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
+    // A data file of a program: path itself when the working directory has
+    // its first folder ("Images/...") holding the program's data, else path
+    // under share/<program> beside the executable's folder (PREFIX/bin ->
+    // PREFIX/share/<program>/path). A folder of that name holds the data
+    // unless an installed one exists and the two share no file name (a
+    // user's own ~/Images, say).
+    std::string data_file(const std::string& path, const std::string& program);
     // (syskit) files and commands
     int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read
     bool make_directory(const std::string& path);        // false when it exists or cannot be made

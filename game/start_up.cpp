@@ -42,16 +42,18 @@ const Asset GAME_ASSETS[] = {
 
 void load_game_assets() {
     for (const Asset& asset : GAME_ASSETS) {
+        // Images/ of the working directory, else the installed one.
+        std::string path = file_utils.data_file(asset.path, "glaciball");
         // Whatever ends the program names the file on standard error.
-        LoadingFile loading(asset.path);
+        LoadingFile loading(path);
         if (asset.kind == AssetKind::PICTURE) {
             Image* slots[] = {&image_table[asset.slot], &image_table[asset.second_slot]};
-            load_image_copies(slots, asset.second_slot != 0 ? 2 : 1, asset.path, asset.blend);
+            load_image_copies(slots, asset.second_slot != 0 ? 2 : 1, path, asset.blend);
             continue;
         }
         // A font that cannot be opened ends the program like a missing picture.
         try {
-            create_font(font_table[asset.slot], asset.path, asset.size);
+            create_font(font_table[asset.slot], path, asset.size);
         } catch (const std::runtime_error& error) {
             fatal_error(error.what());
         }

@@ -60,22 +60,20 @@ uint8_t alpha_of(const uint8_t* rgb, AlphaRule rule) {
 PictureRows bmp_rows(const std::string& path, AlphaRule rule) {
     require_file(path);
     uint8_t* rgb = nullptr;
-    PictureRows picture{GL_RGB8, GL_RGB, 0, 0, {}};
+    PictureRows picture{GL_RGB8, GL_RGB, 0, 0, nullptr, nullptr};
     image_loader.read_bmp_pixels(path, rgb, picture.width, picture.height, 3);
+    picture.owner.reset(rgb, std::free);
+    picture.pixels = rgb;
+    if (rule == AlphaRule::NONE) return picture;
     size_t count = size_t(picture.width) * size_t(picture.height);
-    if (rule == AlphaRule::NONE) {
-        picture.bytes.assign(rgb, rgb + count * 3);
-    } else {
-        picture.internal_format = GL_RGBA8;
-        picture.format = GL_RGBA;
-        picture.bytes.resize(count * 4);
-        uint8_t* rgba = picture.bytes.data();
-        for (size_t i = 0; i < count; ++i) {
-            std::memcpy(rgba + i * 4, rgb + i * 3, 3);
-            rgba[i * 4 + 3] = alpha_of(rgb + i * 3, rule);
-        }
+    std::shared_ptr<void> read = picture.owner;  // the RGB rows, kept while RGBA is made
+    picture.internal_format = GL_RGBA8;
+    picture.format = GL_RGBA;
+    uint8_t* rgba = picture_buffer(path, count * 4, picture);
+    for (size_t i = 0; i < count; ++i) {
+        std::memcpy(rgba + i * 4, rgb + i * 3, 3);
+        rgba[i * 4 + 3] = alpha_of(rgb + i * 3, rule);
     }
-    std::free(rgb);
     return picture;
 }
 

@@ -27,15 +27,25 @@ int power_of_two_at_least(int n) {
     return p;
 }
 
-// Coverage 0-255 of bitmap pixel (i, j), row 0 at the top, whatever the
-// bitmap's row order and depth.
-uint8_t coverage(const FT_Bitmap& bitmap, int i, int j) {
+// Bitmap row j (0 at the top) as coverage 0-255 into texel pairs (v, v),
+// whatever the bitmap's row order and depth; the highest coverage written.
+uint8_t coverage_row(const FT_Bitmap& bitmap, int j, uint8_t* texels) {
     ptrdiff_t pitch = bitmap.pitch;
     const uint8_t* top = bitmap.buffer + (pitch < 0 ? -pitch * ptrdiff_t(bitmap.rows - 1) : 0);
     const uint8_t* row = top + pitch * j;
-    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return row[i];
-    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[i / 8] >> (7 - i % 8)) & 1 ? 255 : 0;
-    return 0;
+    int width = int(bitmap.width);
+    uint8_t lit = 0;
+    for (int i = 0; i < width; ++i) {
+        uint8_t v = 0;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
+            v = row[i];
+        else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+            v = (row[i / 8] >> (7 - i % 8)) & 1 ? 255 : 0;
+        texels[2 * i] = v;
+        texels[2 * i + 1] = v;
+        lit |= v;
+    }
+    return lit;
 }
 
 // What rasterising a face's glyphs shares: the file and size for messages,
@@ -75,21 +85,19 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
     int texture_width = power_of_two_at_least(width);
     int texture_height = power_of_two_at_least(rows);
 
-    // Luminance and alpha both carry the coverage; the glyph sits top left.
-    size_t texel_bytes = size_t(texture_width) * size_t(texture_height) * 2;
+    // Luminance and alpha both carry the coverage; the glyph sits top left,
+    // and every other texel of the reused buffer is set to (0, 0).
+    size_t row_bytes = size_t(texture_width) * 2;
+    size_t texel_bytes = row_bytes * size_t(texture_height);
     if (work.texels.size() < texel_bytes) work.texels.resize(texel_bytes);
     uint8_t* texels = work.texels.data();
-    std::memset(texels, 0, texel_bytes);
     uint8_t lit = 0;
     for (int j = 0; j < rows; ++j) {
-        uint8_t* row = texels + size_t(texture_width) * size_t(j) * 2;
-        for (int i = 0; i < width; ++i) {
-            uint8_t v = coverage(bitmap, i, j);
-            row[2 * i] = v;
-            row[2 * i + 1] = v;
-            lit |= v;
-        }
+        uint8_t* row = texels + row_bytes * size_t(j);
+        lit |= coverage_row(bitmap, j, row);
+        std::memset(row + size_t(width) * 2, 0, row_bytes - size_t(width) * 2);
     }
+    std::memset(texels + row_bytes * size_t(rows), 0, texel_bytes - row_bytes * size_t(rows));
     if (code >= 'A' && code <= 'Z' && lit != 0) work.letter_seen = true;
     glBindTexture(GL_TEXTURE_2D, textures[code]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -5,7 +5,6 @@
 #include <SDL/SDL_image.h>
 
 #include <cstring>
-#include <vector>
 
 #include "frame/utils.h"
 #include "frame/window.h"
@@ -88,14 +87,22 @@ PictureRows decoded_rows(const std::string& path, bool with_alpha) {
         if (surface == nullptr) fatal_error(path);
     }
     PictureRows picture{with_alpha ? GL_RGBA8 : GL_RGB8, GLenum(with_alpha ? GL_RGBA : GL_RGB), surface->w,
-                        surface->h, {}};
+                        surface->h, nullptr, nullptr};
     size_t row_bytes = size_t(picture.width) * format.BytesPerPixel;
-    picture.bytes.resize(row_bytes * size_t(picture.height));
     SDL_LockSurface(surface);
     const uint8_t* rows = static_cast<const uint8_t*>(surface->pixels);
+    if (size_t(surface->pitch) == row_bytes) {
+        // Rows without padding are uploaded from the surface itself.
+        picture.owner.reset(surface, [](void* decoded) {
+            SDL_UnlockSurface(static_cast<SDL_Surface*>(decoded));
+            SDL_FreeSurface(static_cast<SDL_Surface*>(decoded));
+        });
+        picture.pixels = rows;
+        return picture;
+    }
+    uint8_t* packed = picture_buffer(path, row_bytes * size_t(picture.height), picture);
     for (int32_t y = 0; y < picture.height; ++y)
-        std::memcpy(picture.bytes.data() + row_bytes * size_t(y), rows + size_t(surface->pitch) * size_t(y),
-                    row_bytes);
+        std::memcpy(packed + row_bytes * size_t(y), rows + size_t(surface->pitch) * size_t(y), row_bytes);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     return picture;

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
+
 #include "frame/utils.h"
 
 namespace {
@@ -49,7 +51,15 @@ void check_texture_size(const std::string& path, int64_t width, int64_t height) 
 uint32_t picture_texture(const std::string& path, const PictureRows& picture) {
     uint32_t texture = make_nearest_texture();
     if (!upload_packed_rows(picture.internal_format, picture.width, picture.height, picture.format,
-                            picture.bytes.data()))
+                            picture.pixels))
         fatal_error(path + ": picture cannot be made a texture");
     return texture;
+}
+
+uint8_t* picture_buffer(const std::string& path, size_t bytes, PictureRows& picture) {
+    uint8_t* buffer = static_cast<uint8_t*>(std::malloc(bytes > 0 ? bytes : 1));
+    if (buffer == nullptr) fatal_error(path + ": not enough memory for the picture");
+    picture.owner.reset(buffer, std::free);
+    picture.pixels = buffer;
+    return buffer;
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <memory>
 
 // Generates a texture name, binds it and sets both filters to GL_NEAREST.
 uint32_t make_nearest_texture();
@@ -15,13 +15,19 @@ bool upload_packed_rows(int internal_format, int width, int height, unsigned for
 // exceeds GL's largest texture; checks nothing while no GL context is current.
 void check_texture_size(const std::string& path, int64_t width, int64_t height);
 
-// A picture decoded as it is uploaded: packed rows, top row first.
+// A picture decoded as it is uploaded: packed rows, top row first, in memory
+// that owner holds (a buffer of their own or the decoder's surface).
 struct PictureRows {
     int internal_format;  // GL_RGB8 or GL_RGBA8
     unsigned format;      // GL_RGB or GL_RGBA: 3 or 4 bytes a pixel
     int32_t width, height;
-    std::vector<uint8_t> bytes;
+    const uint8_t* pixels;
+    std::shared_ptr<void> owner;
 };
+
+// A malloc'ed buffer of this many bytes for PictureRows (owner frees it); a
+// failed allocation ends through fatal_error naming the file.
+uint8_t* picture_buffer(const std::string& path, size_t bytes, PictureRows& picture);
 
 // Makes a new nearest-filtered texture of the rows; a refused upload ends
 // through fatal_error naming the file.

@@ -48,8 +48,9 @@ void* display_connection();  // the X Display of the connection; nullptr without
 std::string no_display_message();
 
 //---- Screen metrics (screen_metrics.cpp) ----------------------------------
-// The desktop size in pixels, from the display connection (which it opens
-// if need be); 0 x 0 when no display can be reached.
+// The desktop size in pixels as the display has it at the call, asked over
+// the display connection (which it opens if need be); 0 x 0 when no display
+// can be reached.
 void read_desktop_size(int& width, int& height);
 
 //---- Native GL window (x11_window.cpp) ----------------------------------
@@ -75,8 +76,8 @@ struct PixelFormat {
     uint8_t colour_bits;  // red, green and blue together (the padding of 32 included)
     uint8_t alpha_bits, accum_bits, depth_bits, stencil_bits;
 };
-// Opens the connection for windows of this class (once; later calls return
-// it again); nullptr when no display can be reached.
+// Opens the connection for windows of this class (once a process; later
+// calls return it again); nullptr when no display can be reached.
 void* register_window_class(const char* class_name);
 // A window of the class at (x, y) with a client area of width x height (at
 // least 1 x 1 is made) and the visual closest to the format; 0 when the
@@ -291,6 +292,15 @@ FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
 // After the stream is closed: the new file in the target's place when written
 // is true and that succeeds (true), else the new file removed (false).
 bool finish_replacement(const FileReplacement& replacement, bool written);
+
+//---- Program location (program_location.cpp) ----------------------------
+// The folder of the running program's executable, absolute, without a final
+// '/' (but "/" itself); "" when it cannot be read.
+std::string executable_directory();
+// The nearest existing path "A/relative", A being the program's folder or one
+// of the folders above it; "" when there is none. An installed program in
+// PREFIX/bin finds PREFIX/libexec/..., one in a build tree the build's own.
+std::string find_above_program(const std::string& relative);
 
 //---- Process start (process_start.cpp) ------------------------------------
 // Arguments of a command line by the Windows rules: the program name up to

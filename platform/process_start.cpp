@@ -10,10 +10,6 @@
 
 #include "platform/platform.h"
 
-#if !defined(GLACIBALL_BATCH_RUNNER) || !defined(GLACIBALL_INSTALLED_BATCH_RUNNER)
-#error "GLACIBALL_BATCH_RUNNER and GLACIBALL_INSTALLED_BATCH_RUNNER must name the batch runner"
-#endif
-
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -123,9 +119,12 @@ std::string find_program(const std::string& name) {
     _exit(127);
 }
 
-// The batch runner of the build tree while it exists, else the installed one.
-const char* batch_runner() {
-    return access(GLACIBALL_BATCH_RUNNER, X_OK) == 0 ? GLACIBALL_BATCH_RUNNER : GLACIBALL_INSTALLED_BATCH_RUNNER;
+// The batch runner in the nearest libexec/glaciball at or above the program
+// (installed: PREFIX/bin and PREFIX/libexec; built: the build tree's own),
+// else on PATH; "" when there is none.
+std::string batch_runner() {
+    std::string runner = find_above_program("libexec/glaciball/glaciball-batch");
+    return can_run(runner) ? runner : find_program("glaciball-batch");
 }
 
 }  // namespace
@@ -151,13 +150,16 @@ bool start_process(const std::string& command_line, const std::string& working_d
     std::string program = find_program(args[0]);
     if (program.empty()) return false;
 
+    bool batch = has_batch_extension(program);
+    std::string runner_path = batch ? batch_runner() : "";
+    if (batch && runner_path.empty()) return false;
+
     // Closed by exec (or by the batch runner once it has read its file); a
     // failure writes errno into it first.
     int status_pipe[2];
     if (pipe2(status_pipe, O_CLOEXEC) != 0) return false;
-    bool batch = has_batch_extension(program);
     if (batch) {
-        std::vector<std::string> runner = {batch_runner(), "--ready-fd", std::to_string(status_pipe[1]), program};
+        std::vector<std::string> runner = {runner_path, "--ready-fd", std::to_string(status_pipe[1]), program};
         runner.insert(runner.end(), args.begin() + 1, args.end());
         args = runner;
         program = runner[0];

@@ -8,7 +8,12 @@ void read_desktop_size(int& width, int& height) {
     height = 0;
     Display* display = static_cast<Display*>(display_connection());
     if (display == nullptr) return;
-    Screen* screen = DefaultScreenOfDisplay(display);
-    width = WidthOfScreen(screen);
-    height = HeightOfScreen(screen);
+    // The root window's size as the server has it now: the screen record that
+    // the connection keeps from its opening would miss a display-mode change.
+    Window root;
+    int x, y;
+    unsigned w, h, border, depth;
+    if (XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &w, &h, &border, &depth) == 0) return;
+    width = int(w);
+    height = int(h);
 }

@@ -10,14 +10,17 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The connection of the window class, and the atoms its windows use.
+// The connection of the window class, the process that opened it, and the
+// atoms its windows use.
 Display* connection = nullptr;
+pid_t connection_owner = 0;
 Atom wm_protocols, wm_delete_window, motif_wm_hints;
 
 // The window manager's hints property: flags, functions, decorations,
@@ -173,9 +176,11 @@ void pause_ms(int ms) {
 }  // namespace
 
 void* register_window_class(const char*) {
-    if (connection) return connection;
+    // A child made by fork must not talk on its parent's connection.
+    if (connection && connection_owner == getpid()) return connection;
     connection = XOpenDisplay(nullptr);
     if (!connection) return nullptr;
+    connection_owner = getpid();
     wm_protocols = XInternAtom(connection, "WM_PROTOCOLS", False);
     wm_delete_window = XInternAtom(connection, "WM_DELETE_WINDOW", False);
     motif_wm_hints = XInternAtom(connection, "_MOTIF_WM_HINTS", False);
@@ -205,6 +210,7 @@ unsigned long create_x11_window(void* handle, const char* class_name, const char
     }
     XFree(visual);
     if (!w) return 0;
+    known_sizes.push_back({w, std::max(width, 1), std::max(height, 1)});
     XStoreName(d, w, title);  // WM_NAME is Latin-1, as the framework's texts are
     XClassHint class_hint{const_cast<char*>("glaciball"), const_cast<char*>(class_name)};
     XSetClassHint(d, w, &class_hint);

@@ -1,17 +1,25 @@
 #!/bin/bash
-# Installs the Debian packages that the build, the game and the tests need,
-# when any is missing. Safe to run again.
+# Installs the Debian packages that are missing, when any is. Safe to run again.
+#   tools/install-deps.sh          what building and playing the game need (tools/play.sh)
+#   tools/install-deps.sh --tests  that, and what the test suite needs (tools/test.sh)
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri
   libsdl1.2-dev libsdl-image1.2-dev libjpeg-dev libpng-dev libfreetype-dev libsndfile1-dev
+  libxrandr-dev
+)
+TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev fonts-dejavu-core
   clang libclang-rt-14-dev
-  libxrandr-dev libxtst-dev
+  libxtst-dev
   xvfb xauth xdotool x11-utils
+  desktop-file-utils
 )
+if [ "${1:-}" = "--tests" ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

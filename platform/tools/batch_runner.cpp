@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,11 +38,8 @@ std::string command_of_line(const std::string& line) {
 
 // The folder of this program goes first on PATH, so that lines find GetKey beside it.
 void put_tools_on_path() {
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return;
-    std::string dir(self, size_t(n));
-    dir.erase(dir.rfind('/'));
+    std::string dir = executable_directory();
+    if (dir.empty()) return;
     const char* path = std::getenv("PATH");
     if (path != nullptr && *path != '\0') dir += std::string(":") + path;
     setenv("PATH", dir.c_str(), 1);

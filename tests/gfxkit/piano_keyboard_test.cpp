@@ -163,6 +163,7 @@ TEST(PianoKeyboard, SetUpAndTheKeyLimit) {
 // One frame from the front: the white keys' texture below, the black keys' above.
 TEST(PianoKeyboard, DrawnAndReadBack) {
     const float half = 8;
+    open_test_window();
     uint32_t white = solid_texture(255, 255, 255), black = solid_texture(40, 40, 40);
     ortho_view(half);
     PianoKeyboard piano{};

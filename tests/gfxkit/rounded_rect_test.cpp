@@ -214,6 +214,7 @@ TEST(RoundedBox, PartsExtentsAndTurns) {
 // Seen from the front: the front texture, and the corners cut round.
 TEST(RoundedBox, DrawnFrontAndCorners) {
     const float half = 3;
+    open_test_window();
     uint32_t red = solid_texture(255, 0, 0), blue = solid_texture(0, 0, 255);
     ortho_view(half);
     graphics.draw_rounded_box(0, 0, 2, 4, 2, 2, 1, 12, 0, 0, 0, red, blue);

@@ -173,6 +173,7 @@ TEST(SkyBoxDraw, WhatItLeavesBehind) {
 
 // Depth writes are off while it draws: a quad beyond the sky, drawn after, shows.
 TEST(SkyBoxDraw, LaterDrawingCoversIt) {
+    open_test_window();
     SkyBox sky{};
     uint32_t red = solid_texture(255, 0, 0), green = solid_texture(0, 255, 0);
     for (uint32_t& f : sky.faces) f = red;

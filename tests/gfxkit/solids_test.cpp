@@ -52,6 +52,7 @@ TEST(Box, TextureArgument) {
 // from the front, and from the side after a quarter turn about y.
 TEST(Box, CentredBoxSpansMinusOneToOne) {
     const float half = 2;
+    open_test_window();
     uint32_t green = solid_texture(0, 255, 0);
     const Rgba GREEN{0, 255, 0, 255}, BLACK{0, 0, 0, 255};
     for (float turn : {0.0f, 90.0f}) {

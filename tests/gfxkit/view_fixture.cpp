@@ -1,7 +1,41 @@
 // view_fixture.cpp: the orthographic view and textures of the drawing tests.
 #include "tests/gfxkit/view_fixture.h"
 
+#include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "frame/window.h"
+
+namespace {
+
+// After every test the window gets back the view and state it opened with,
+// so that no test depends on what the one before it drew.
+struct WindowStateReset : testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (glutGetWindow() == 0) return;
+        on_reshape(1024, 768);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_TEXTURE_2D);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_ALPHA_TEST);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+        glShadeModel(GL_SMOOTH);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+};
+
+const bool reset_registered = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new WindowStateReset);
+    return true;
+}();
+
+}  // namespace
 
 void ortho_view(float half) {
     open_test_window();

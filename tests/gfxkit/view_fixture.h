@@ -1,6 +1,7 @@
 // view_fixture.h: small GL set-ups for the toolkit's drawing tests: a square
 // orthographic view whose pixels map to known model coordinates, and
-// one-colour textures.
+// one-colour textures. After every test of a suite linking it, the window
+// gets back the view and state it opened with.
 #pragma once
 #include <cstdint>
 

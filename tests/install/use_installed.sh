@@ -1,34 +1,47 @@
 #!/bin/bash
-# Installs the framework into a fresh prefix and builds a small program
-# against the installed headers and libraries alone.
-#   use_installed.sh BUILD_DIR CXX_FLAGS...
+# Builds a small program of the system toolkit against the installed
+# framework, with the flags pkg-config gives, and runs it from a copy of the
+# prefix moved elsewhere: it finds the console tools from where it is.
+#   use_installed.sh PREFIX CXX_FLAGS...
 set -euo pipefail
-build="$1"
+prefix="$1"
 shift
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
-cat >"$prefix/use.cpp" <<'PROGRAM'
+cat >"$work/use.cpp" <<'PROGRAM'
 #include <cstdio>
 #include "frame/utils.h"
+#include "syskit/command_runner.h"
 #include "syskit/key_value_file.h"
 int main() {
     std::string text = "  Images\\Terrain.jpg \r\n";
     text_utils.trim(text);
     std::printf("%s|%s|%s|%.2f\n", text.c_str(), path_utils.directory_part(text, false).c_str(),
                 path_utils.file_extension(text).c_str(), double(text_utils.text_to_float("x3,25")));
+    run_command("", "@echo ran through the batch runner > ran.txt", false);
     return 0;
 }
 PROGRAM
 # shellcheck disable=SC2046
-g++ -std=c++17 "$@" "$prefix/use.cpp" -o "$prefix/use" -I"$prefix/include/glaciball" \
-  -L"$prefix/lib/glaciball" -lsyskit -lframe -lplatform \
-  $(pkg-config --libs glut sdl sndfile) -lGLU -lGL -lX11 -lpthread
-output="$("$prefix/use")"
+g++ -std=c++17 "$@" "$work/use.cpp" -o "$work/use" \
+  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs glaciball)
+cp -r "$prefix" "$work/moved"
+cp "$work/use" "$work/moved/bin/use"
+mkdir "$work/run"
+output="$(cd "$work/run" && "$work/moved/bin/use")"
 expected='Images\Terrain.jpg|Images|jpg|3.25'
 if [ "$output" != "$expected" ]; then
   echo "got '$output', expected '$expected'"
   exit 1
 fi
-echo "installed framework works: $output"
+# The command runs on its own; give it a few seconds.
+for _ in $(seq 50); do
+  [ -s "$work/run/ran.txt" ] && break
+  sleep 0.1
+done
+if [ "$(cat "$work/run/ran.txt" 2>/dev/null)" != "ran through the batch runner" ]; then
+  echo "the command did not run: ran.txt holds '$(cat "$work/run/ran.txt" 2>/dev/null)'"
+  exit 1
+fi
+echo "installed framework works: $output; its command runner too"

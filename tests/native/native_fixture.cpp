@@ -9,7 +9,10 @@
 
 void open_native_window(int width, int height, bool fullscreen) {
     ASSERT_FALSE(native_display_name().empty()) << "no Xvfb server";
-    if (native_window.window) destroy_from_outside(native_window.window);
+    if (native_window.window) {
+        settle();  // the last test's events, before its window goes
+        destroy_from_outside(native_window.window);
+    }
     native_window.create_native_window("Native test", width, height, 32, fullscreen);
     ASSERT_NE(native_window.window, 0ul);
     settle();

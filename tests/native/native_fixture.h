@@ -7,9 +7,10 @@
 
 const int SCREEN_WIDTH = 1280, SCREEN_HEIGHT = 1024;
 
-// The test's own server; DISPLAY names it from the first call on. ":N", or
-// "" when no server started.
-const std::string& native_display_name();
+struct ProgramRun;
+// The test's own server; DISPLAY names it from the first call on.
+ProgramRun& native_server();
+const std::string& native_display_name();  // ":N", or "" when no server started
 
 // A fresh native window (the previous one destroyed), the keyboard and the
 // mouse state cleared; the window is viewable and has the keyboard focus.
@@ -29,6 +30,11 @@ void destroy_from_outside(unsigned long window);
 // As a window manager's close button: WM_DELETE_WINDOW in a client message.
 void send_close(unsigned long window);
 std::string run_xdotool(const std::string& args);  // on the test's server; its output
+
+// Gives the server's output a display mode of that size (once), as a
+// monitor offering it would.
+void add_screen_mode(int width, int height);
+void screen_size(int& width, int& height);  // the root window's size now
 
 // What the second connection sees of a window.
 struct WindowGeometry {

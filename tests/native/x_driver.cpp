@@ -5,8 +5,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "frame/window.h"
 #include "tests/native/native_fixture.h"
@@ -33,6 +35,7 @@ Display* user() { return server().user; }
 
 }  // namespace
 
+ProgramRun& native_server() { return server().run; }
 const std::string& native_display_name() { return server().run.display; }
 
 int settle() {
@@ -42,10 +45,17 @@ int settle() {
     return native_window.pump_messages();
 }
 
-void pointer_to(int screen_x, int screen_y) { XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime); }
-void press_button(unsigned x_button, bool down) { XTestFakeButtonEvent(user(), x_button, down, CurrentTime); }
+void pointer_to(int screen_x, int screen_y) {
+    XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime);
+    XFlush(user());
+}
+void press_button(unsigned x_button, bool down) {
+    XTestFakeButtonEvent(user(), x_button, down, CurrentTime);
+    XFlush(user());
+}
 void press_key(unsigned long keysym, bool down) {
     XTestFakeKeyEvent(user(), XKeysymToKeycode(user(), keysym), down, CurrentTime);
+    XFlush(user());
 }
 void resize_from_outside(unsigned long window, int width, int height) {
     XResizeWindow(user(), window, unsigned(width), unsigned(height));
@@ -100,4 +110,34 @@ ShownPixel shown_pixel(unsigned long window, int x, int y) {
     p = {int((v & image->red_mask) >> 16), int((v & image->green_mask) >> 8), int(v & image->blue_mask)};
     XDestroyImage(image);
     return p;
+}
+
+void add_screen_mode(int width, int height) {
+    Window root = DefaultRootWindow(user());
+    XRRScreenResources* resources = XRRGetScreenResources(user(), root);
+    if (!resources) return;
+    bool present = false;
+    for (int i = 0; i < resources->nmode; ++i)
+        present |= int(resources->modes[i].width) == width && int(resources->modes[i].height) == height;
+    if (!present && resources->noutput > 0) {
+        std::string name = std::to_string(width) + "x" + std::to_string(height);
+        XRRModeInfo mode{};
+        mode.width = unsigned(width);
+        mode.height = unsigned(height);
+        mode.hTotal = unsigned(width) + 160;
+        mode.vTotal = unsigned(height) + 30;
+        mode.dotClock = 60ul * mode.hTotal * mode.vTotal;
+        mode.name = &name[0];
+        mode.nameLength = unsigned(name.size());
+        XRRAddOutputMode(user(), resources->outputs[0], XRRCreateMode(user(), root, &mode));
+        XSync(user(), False);
+    }
+    XRRFreeScreenResources(resources);
+}
+
+void screen_size(int& width, int& height) {
+    XWindowAttributes a;
+    XGetWindowAttributes(user(), DefaultRootWindow(user()), &a);
+    width = a.width;
+    height = a.height;
 }

@@ -3,7 +3,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -18,6 +17,7 @@
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -51,35 +51,10 @@ bool Screenshot::save_ppm(const std::string& path) const {
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& server_options, const std::string& server_log) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp", "-noreset"};
-    args.insert(args.end(), server_options.begin(), server_options.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    xvfb_pid = fork();
-    if (xvfb_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server left behind by a test that dies
-        close(fds[0]);
-        int devnull = open("/dev/null", O_RDWR);
-        int log = server_log.empty() ? devnull : open(server_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-        dup2(log, 2);
-        execvp("Xvfb", argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    // Xvfb writes the number and the newline apart; closing the pipe before
-    // the newline arrives would make its second write fail and end it.
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return;
-    std::string name = ":" + number;
+    XvfbServer server = start_xvfb(server_options, server_log);
+    xvfb_pid = server.pid;
+    if (server.display.empty()) return;
+    std::string name = server.display;
     // The server has announced itself; make sure it takes clients before use.
     for (int waited = 0; waited < 5000; waited += 50) {
         if (Display* d = XOpenDisplay(name.c_str())) {
@@ -110,6 +85,7 @@ bool ProgramRun::start(const std::string& working_dir) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
+        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
         if (!stderr_file.empty()) {
             int err = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (err >= 0) dup2(err, 2);

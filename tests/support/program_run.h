@@ -22,6 +22,7 @@ struct ProgramRun {
     unsigned long window = 0;
     std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
     std::vector<std::string> arguments;
+    std::vector<std::string> environment;  // "NAME=value" settings added to the program's environment
     std::string stderr_file;  // when set before start, the program's standard error goes there
     long peak_rss_kb = 0;     // the program's peak resident memory, once wait_exit has seen it end
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the game's pictures and font into Images/: run with Debian's Python 3 and python3-pil.
 
-    /usr/bin/python3 tools/assets/make_assets.py [--images DIR] [--preview DIR]
+    /usr/bin/python3 tools/assets/make_assets.py [--images DIR] [--icons DIR] [--preview DIR]
 """
 import argparse
 import os
@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from asset_common import check_bmp, write_bmp  # noqa: E402
 from backdrop import make_backdrop  # noqa: E402
 from font import install_font  # noqa: E402
+from icon import write_icons  # noqa: E402
 from pitch import make_pitch  # noqa: E402
 from preview import write_previews  # noqa: E402
 from sprites import ball, check_tints, players  # noqa: E402
@@ -24,6 +25,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--images", default=os.path.join(REPO, "Images"), help="output folder")
+    parser.add_argument("--icons", default=os.path.join(REPO, "packaging", "icons"), help="output folder of the icons")
     parser.add_argument("--preview", help="also write PNG previews of the title screen and a match here")
     args = parser.parse_args()
     images = args.images
@@ -37,6 +39,7 @@ def main():
         write_bmp(path, picture)
         check_bmp(path, *picture.size)
     install_font(images)
+    write_icons(args.icons)
     if args.preview:
         write_previews(images, args.preview)
 

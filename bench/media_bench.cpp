@@ -1,0 +1,115 @@
+// The cost of the game's start-up loading: its fonts rasterised into glyph
+// textures and lists, and all its assets with the pictures; each case
+// ends with glFinish, so that the uploads are counted, and frees what it made.
+// Needs a display (run under xvfb-run), from any folder.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "frame/window.h"
+#include "game/start_up.h"
+#include "media/font.h"
+#include "media/image.h"
+
+namespace {
+
+// What create_font made; the game itself never frees a font.
+void free_font(Font& font) {
+    glDeleteTextures(255, font.textures);
+    glDeleteLists(font.list_base, FONT_LISTS);
+    FT_Done_Face(font.face);
+    FT_Done_FreeType(font.library);
+    font = Font{};
+}
+
+void free_pictures() {
+    for (Image& image : image_table) {
+        if (image.texture != 0) glDeleteTextures(1, &image.texture);
+        image = Image{};
+    }
+}
+
+bool open_bench_window() {
+    static bool open = false;
+    if (!open) {
+        if (chdir(GLACIBALL_SOURCE_DIR) != 0) return false;
+        window_size.open_window(1024, 768, "Glaciball bench");
+        open = true;
+    }
+    return true;
+}
+
+void BM_CreateFont(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    for (auto _ : state) {
+        Font font{};
+        create_font(font, "Images/KG.ttf", int(state.range(0)));
+        glFinish();
+        state.PauseTiming();
+        free_font(font);
+        state.ResumeTiming();
+    }
+    state.counters["glyphs/s"] = benchmark::Counter(double(state.iterations()) * 244, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CreateFont)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's fifteen picture slots from its eleven files: with argument 0
+// each slot loaded on its own, with 1 a file shown in two slots decoded once.
+void BM_LoadGamePictures(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    struct Picture {
+        const char* path;
+        int slot, second_slot;
+        bool blend;
+    } pictures[] = {
+        {"Images/Terrain.jpg", 13, 0, false}, {"Images/Ballon.bmp", 14, 0, true}, {"Images/PA1.bmp", 1, 0, true},
+        {"Images/PA2.bmp", 2, 3, true},       {"Images/PA3.bmp", 4, 5, true},     {"Images/PA4.bmp", 6, 0, true},
+        {"Images/PT1.bmp", 7, 0, true},       {"Images/PT2.bmp", 8, 9, true},     {"Images/PT3.bmp", 10, 11, true},
+        {"Images/PT4.bmp", 12, 0, true},      {"Images/Pitchora_images/HL2.jpg", 20, 0, false},
+    };
+    bool decode_once = state.range(0) == 1;
+    for (auto _ : state) {
+        for (const Picture& p : pictures) {
+            if (decode_once && p.second_slot != 0) {
+                Image* slots[] = {&image_table[p.slot], &image_table[p.second_slot]};
+                load_image_copies(slots, 2, p.path, p.blend);
+                continue;
+            }
+            window_size.load_image_slot(p.path, p.slot, p.blend);
+            if (p.second_slot != 0) window_size.load_image_slot(p.path, p.second_slot, p.blend);
+        }
+        glFinish();
+        state.PauseTiming();
+        free_pictures();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGamePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Everything start-up loads: the fifteen picture slots from eleven files and
+// both fonts; less the two fonts' own cases, the cost of the pictures.
+void BM_LoadGameAssets(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    for (auto _ : state) {
+        load_game_assets();
+        glFinish();
+        state.PauseTiming();
+        free_pictures();
+        for (Font* font : {&small_font, &large_font}) free_font(*font);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGameAssets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

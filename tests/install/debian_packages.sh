@@ -1,0 +1,65 @@
+#!/bin/bash
+# Makes the Debian packages of the build with cpack and checks what they hold:
+# the game with its data, desktop entry, icon and man page, and its computed
+# dependencies; the framework's libraries, headers and package files in -dev.
+#   debian_packages.sh BUILD_DIR WORK_DIR VERSION
+set -euo pipefail
+build="$1" work="$2" version="$3"
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+game="$work/glaciball_${version}_amd64.deb"
+dev="$work/glaciball-dev_${version}_amd64.deb"
+failed=0
+fail() { echo "$*"; failed=1; }
+
+# Every path listed must be in the package.
+expect_contents() {
+  local deb="$1"
+  shift
+  local listed
+  listed="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
+  for path in "$@"; do
+    grep -qxF "$path" <<<"$listed" || fail "$(basename "$deb") lacks $path"
+  done
+}
+for deb in "$game" "$dev"; do
+  [ -f "$deb" ] || { echo "cpack made no $(basename "$deb"):"; ls "$work"; exit 1; }
+done
+expect_contents "$game" ./usr/bin/glaciball ./usr/share/glaciball/Images/Terrain.jpg \
+  ./usr/share/glaciball/Images/KG.ttf ./usr/share/glaciball/Images/Pitchora_images/HL2.jpg \
+  ./usr/share/applications/glaciball.desktop ./usr/share/icons/hicolor/48x48/apps/glaciball.png \
+  ./usr/share/man/man6/glaciball.6.gz ./usr/share/doc/glaciball/copyright
+expect_contents "$dev" ./usr/include/glaciball/media/font.h ./usr/lib/glaciball/libmedia.a \
+  ./usr/lib/cmake/Glaciball/GlaciballConfig.cmake ./usr/lib/cmake/Glaciball/GlaciballConfigVersion.cmake \
+  ./usr/lib/pkgconfig/glaciball.pc ./usr/libexec/glaciball/glaciball-batch
+if dpkg-deb --contents "$game" | awk '{print $6}' | grep -q '^./usr/include/'; then
+  fail "the game's package holds headers"
+fi
+
+# Depends: computed from the executable's libraries.
+depends="$(dpkg-deb --field "$game" Depends)"
+for library in libglut libsdl1.2 libsdl-image1.2 libfreetype libsndfile1 libc6; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb --field "$game" Version)" = "$version" ] || fail "version is not $version"
+grep -q "glaciball-dev" <<<"$(dpkg-deb --field "$dev" Package)" || fail "no glaciball-dev package"
+
+# The desktop entry and man page as installed.
+dpkg-deb -x "$game" "$work/root"
+entry="$work/root/usr/share/applications/glaciball.desktop"
+desktop-file-validate "$entry" || fail "desktop entry refused"
+grep -qx "Exec=/usr/bin/glaciball" "$entry" || fail "the desktop entry does not start /usr/bin/glaciball"
+grep -qx "Path=/usr/share/glaciball" "$entry" || fail "the desktop entry does not start in /usr/share/glaciball"
+zcat "$work/root/usr/share/man/man6/glaciball.6.gz" | grep -q "Glaciball $version" || fail "man page without the version"
+
+# The packaged game, unpacked anywhere, starts and keeps running from an empty folder.
+mkdir "$work/empty"
+status=0
+(cd "$work/empty" && timeout 3 "$work/root/usr/bin/glaciball" 2>"$work/game.err") || status=$?
+[ "$status" -eq 124 ] || fail "the packaged game ended with status $status: $(cat "$work/game.err")"
+[ ! -e "$work/empty/ERROR.txt" ] || fail "the packaged game wrote ERROR.txt: $(cat "$work/empty/ERROR.txt")"
+
+# apt takes both packages as they are (a simulation: nothing is installed).
+apt-get install --simulate "$game" "$dev" >"$work/apt.log" 2>&1 || fail "apt refuses the packages: $(tail -3 "$work/apt.log")"
+exit "$failed"

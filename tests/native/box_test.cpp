@@ -1,0 +1,150 @@
+// The message box: shown with its caption until the user closes it, its
+// text on standard error; and the creation failures that show it.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "frame/window.h"
+#include "platform/platform.h"
+#include "tests/native/native_fixture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const char* const TEXT = "Fichier introuvable : \xE9t\xE9.bmp\nDeuxi\xE8me ligne";
+
+// Runs the action in a child on the server's display, its standard error
+// into a file; the child ends with the action's status.
+void start_child(ProgramRun& server, const std::string& stderr_file, const std::function<int()>& action) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", server.display.c_str(), 1);
+        FILE* out = std::freopen(stderr_file.c_str(), "w", stderr);
+        _exit(out ? action() : 99);
+    }
+    server.pid = pid;
+}
+
+// Waits for the box titled "ERROR" and for it to take the keyboard focus.
+bool box_with_focus(ProgramRun& server) {
+    if (!server.find_window("ERROR", 5000)) return false;
+    for (int waited = 0; waited < 3000; waited += 20) {
+        if (std::strtoul(server.xdotool("getwindowfocus").c_str(), nullptr, 10) == server.window) return true;
+        pause_ms(20);
+    }
+    return false;
+}
+
+int show_box() {
+    show_message_box(TEXT, "ERROR");
+    return 0;
+}
+
+void close_with_key(unsigned long keysym) {
+    press_key(keysym, true);
+    press_key(keysym, false);
+}
+
+void click_ok(ProgramRun& server) {
+    WindowGeometry g = window_geometry(server.window);
+    pointer_to(g.x + g.width / 2, g.y + g.height - 16 - 11);  // the middle of the button
+    press_button(1, true);
+    press_button(1, false);
+}
+
+TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
+    ProgramRun& server = native_server();
+    TempDir dir;
+    start_child(server, dir.file("stderr"), show_box);
+    ASSERT_TRUE(box_with_focus(server));
+    EXPECT_EQ(server.xdotool("getwindowname " + std::to_string(server.window)), "ERROR\n");
+    pause_ms(100);  // the first drawing
+    Screenshot shot = server.screenshot();
+    ASSERT_GT(shot.height, 48);
+    uint8_t r, g, b;
+    shot.pixel(24, shot.height - 1 - 44, r, g, b);  // inside the warning triangle
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 215);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(server.wait_exit(200), -1);  // it waits for the user
+    close_with_key(XK_Return);
+    EXPECT_EQ(server.wait_exit(5000), 0);
+    EXPECT_EQ(dir.read("stderr"), std::string("ERROR: ") + TEXT + "\n");
+}
+
+TEST(MessageBox, ClosesOnEscapeKeypadEnterOkAndTheCloseButton) {
+    ProgramRun& server = native_server();
+    struct Closer {
+        const char* name;
+        std::function<void()> close;
+    } closers[] = {
+        {"Escape", [] { close_with_key(XK_Escape); }},
+        {"keypad Enter", [] { close_with_key(XK_KP_Enter); }},
+        {"click on OK", [&] { click_ok(server); }},
+        {"close button", [&] { send_close(server.window); }},
+    };
+    for (const Closer& c : closers) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        start_child(server, dir.file("stderr"), show_box);
+        ASSERT_TRUE(box_with_focus(server));
+        c.close();
+        EXPECT_EQ(server.wait_exit(5000), 0);
+        server.stop();
+    }
+}
+
+TEST(MessageBox, AClickBesideOkLeavesItOpen) {
+    ProgramRun& server = native_server();
+    TempDir dir;
+    start_child(server, dir.file("stderr"), show_box);
+    ASSERT_TRUE(box_with_focus(server));
+    WindowGeometry g = window_geometry(server.window);
+    pointer_to(g.x + 5, g.y + g.height - 20);
+    press_button(1, true);
+    press_button(1, false);
+    EXPECT_EQ(server.wait_exit(300), -1);
+    close_with_key(XK_Return);
+    EXPECT_EQ(server.wait_exit(5000), 0);
+}
+
+TEST(MessageBox, WithoutADisplayOnlyStandardErrorGetsIt) {
+    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    testing::internal::CaptureStderr();
+    show_message_box("Sans \xE9" "cran", "ERROR");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: Sans \xE9" "cran\n");
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
+
+TEST(NativeWindowFailures, NoDisplayFailsTheClassRegistration) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            native_window.create_native_window("Native test", 320, 240, 32, false);
+            std::exit(native_window.window == 0 && native_window.instance == nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^ERROR: Failed To Register The Window Class\\.\n$");
+}
+
+TEST(NativeWindowFailures, ADisplayWithoutGlFailsTheWindowCreation) {
+    ProgramRun eight_bit("640x480x8");  // no GL visual at that depth
+    ASSERT_FALSE(eight_bit.display.empty());
+    TempDir dir;
+    start_child(eight_bit, dir.file("stderr"), [] {
+        native_window.create_native_window("Native test", 320, 240, 32, false);
+        return native_window.window == 0 && native_window.instance != nullptr ? 0 : 1;
+    });
+    ASSERT_TRUE(box_with_focus(eight_bit)) << dir.read("stderr") << " status " << eight_bit.wait_exit(100);
+    eight_bit.key("Return");
+    EXPECT_EQ(eight_bit.wait_exit(5000), 0);
+    EXPECT_EQ(dir.read("stderr"), "ERROR: Window Creation Error.\n");
+}
+
+}  // namespace

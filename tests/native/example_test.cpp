@@ -1,0 +1,98 @@
+// The native window example end to end: its window, F10, F11, the pointer,
+// and both ways out, driven by real key events.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "tests/native/native_fixture.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+const long FRAME = STYLE_CAPTION | STYLE_BORDER | STYLE_SIZING_FRAME;
+
+// Starts the example in the source folder (for its Images/) on the test's
+// server and waits for its window.
+bool start_example(ProgramRun& server) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(GLACIBALL_SOURCE_DIR) != 0) _exit(126);
+        setenv("DISPLAY", server.display.c_str(), 1);
+        execl(NATIVE_EXAMPLE, NATIVE_EXAMPLE, (char*)nullptr);
+        _exit(127);
+    }
+    server.pid = pid;
+    return server.find_window("Native window", 10000);
+}
+
+// Waits until the window has that size.
+bool reaches_size(ProgramRun& server, int width, int height) {
+    for (int waited = 0; waited < 3000; waited += 20) {
+        WindowGeometry g = window_geometry(server.window);
+        if (g.width == width && g.height == height) return true;
+        pause_ms(20);
+    }
+    return false;
+}
+
+// A key held for a few frames, then a few frames up: a tap that each
+// frame's keyboard update sees whole.
+void tap(ProgramRun& server, const std::string& key) {
+    server.key_down(key);
+    pause_ms(60);
+    server.key_up(key);
+    pause_ms(60);
+}
+
+bool reaches_decorations(ProgramRun& server, long decorations) {
+    for (int waited = 0; waited < 3000; waited += 20) {
+        if (window_decorations(server.window) == decorations) return true;
+        pause_ms(20);
+    }
+    return false;
+}
+
+TEST(NativeExample, DrawsSwitchesAndQuitsOnEscape) {
+    ProgramRun& server = native_server();
+    ASSERT_TRUE(start_example(server));
+    pointer_to(100, 500);  // below the triangle's diagonal, on black
+    pause_ms(300);
+    Screenshot shot = server.screenshot();
+    ASSERT_EQ(shot.width, 800);
+    uint8_t r, g, b;
+    shot.pixel(795, 595, r, g, b);  // the triangle's yellow corner, top right
+    EXPECT_GT(r, 200);
+    EXPECT_GT(g, 200);
+    EXPECT_LT(b, 60);
+    int lit = 0;  // the ball under the pointer
+    for (int dx = -4; dx <= 4; ++dx) {
+        shot.pixel(100 + dx, 599 - 500, r, g, b);
+        lit += (r + g + b) > 60;
+    }
+    EXPECT_GT(lit, 0);
+
+    tap(server, "F10");
+    EXPECT_TRUE(reaches_decorations(server, long(STYLE_OVERLAPPED_WINDOW) & ~FRAME));
+    tap(server, "F10");
+    EXPECT_TRUE(reaches_decorations(server, long(STYLE_OVERLAPPED_WINDOW)));
+    tap(server, "F11");
+    EXPECT_TRUE(reaches_size(server, SCREEN_WIDTH, SCREEN_HEIGHT));
+    EXPECT_EQ(window_decorations(server.window) & FRAME, 0);
+    tap(server, "F11");
+    EXPECT_TRUE(reaches_size(server, 800, 600));
+    EXPECT_TRUE(reaches_decorations(server, long(STYLE_OVERLAPPED_WINDOW)));
+    tap(server, "Escape");
+    EXPECT_EQ(server.wait_exit(5000), 0);
+}
+
+TEST(NativeExample, TheCloseButtonEndsItWithStatusZero) {
+    ProgramRun& server = native_server();
+    ASSERT_TRUE(start_example(server));
+    send_close(server.window);
+    EXPECT_EQ(server.wait_exit(5000), 0);
+}
+
+}  // namespace

@@ -134,7 +134,7 @@ TEST(NativeWindowFailures, NoDisplayFailsTheClassRegistration) {
 }
 
 TEST(NativeWindowFailures, ADisplayWithoutGlFailsTheWindowCreation) {
-    ProgramRun eight_bit("640x480x8");  // no GL visual at that depth
+    ProgramRun eight_bit({"-screen", "0", "640x480x8"});  // no GL visual at that depth
     ASSERT_FALSE(eight_bit.display.empty());
     TempDir dir;
     start_child(eight_bit, dir.file("stderr"), [] {

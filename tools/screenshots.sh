@@ -36,7 +36,8 @@ start() {
   xdotool mousemove --window "$window" 5 5
   sleep 1
 }
-shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
+# shot NAME.EXT: the window as a picture (the match, a noisy pitch, as JPEG to stay small).
+shot() { import -window "$window" -quality 88 "$out/$1"; echo "$out/$1"; }
 key() { xdotool key --delay 60 "$@"; sleep 0.4; }
 # click X Y: the left button held over a few frames at window pixel (X, Y) from the top.
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; }
@@ -44,32 +45,32 @@ finish() { xdotool key Escape; wait "$program_pid" || true; program_pid=""; }
 
 # The game, from the repository whose Images/ holds its pictures.
 start "Programme vierge" build/game/glaciball
-shot title
+shot title.png
 key Return
 # The user's player (cyan) runs to the right.
 xdotool keydown Right; sleep 0.8; xdotool keyup Right
-shot match
+shot match.jpg
 finish
 
 # The tour, each scene after a little input so that it shows its pieces at work.
 start "Glaciball - visite des outils" build/examples/toolkit_tour/toolkit_tour
-xdotool keydown z; sleep 0.6; xdotool keyup z
-xdotool keydown d; sleep 0.3; xdotool keyup d
-shot tour_sky
+xdotool keydown s; sleep 0.5; xdotool keyup s
+xdotool keydown d; sleep 0.1; xdotool keyup d
+sleep 0.3
+shot tour_sky.png
 key F2
 click 560 420
 xdotool mousemove --window "$window" 470 380
 sleep 0.4
-shot tour_picking
+shot tour_picking.png
 key F3
-xdotool keydown q keydown s keydown f
-sleep 0.05
-shot tour_piano
-xdotool keyup q keyup s keyup f
+xdotool keydown w keydown c keydown b
+sleep 0.1
+shot tour_piano.png
+xdotool keyup w keyup c keyup b
 key F4
-key t
-sleep 0.6
-shot tour_effects
+sleep 1.2
+shot tour_effects.png
 key F5
-shot tour_text
+shot tour_text.png
 finish

@@ -23,11 +23,11 @@
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "ZQSD AE W Espace : voler   milieu : regarder   molette : avancer",
+    {"Ciel", "ZQSD : voler   milieu, molette : vue",
      sky_scene_start, sky_scene_frame},
-    {"S\xE9lection", "souris : viser   clic : poser un rep\xE8re", picking_scene_start, picking_scene_frame},
-    {"Piano", "touches du clavier : jouer", piano_scene_start, piano_scene_frame},
-    {"Effets", "T : tunnel, G : jauge", effects_scene_start, effects_scene_frame},
+    {"S\xE9lection", "souris : viser   clic : rep\xE8re", picking_scene_start, picking_scene_frame},
+    {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
+    {"Effets", "T : tunnel   G : jauge", effects_scene_start, effects_scene_frame},
     {"Textes", "", text_scene_start, text_scene_frame},
 };
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
@@ -86,7 +86,7 @@ void draw_help_line() {
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
         draw_text(help_font, x, 8, item, 1);
-        x += text_width(help_font, item, 1) + 22;
+        x += text_width(help_font, item, 1) + 18;
     }
     glColor3f(1, 1, 1);
     std::string keys = std::string(tour_scenes[scene].keys);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     } else {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
-    create_font(help_font, tour_asset("KG.ttf"), 16);
+    create_font(help_font, tour_asset("KG.ttf"), 14);
     // Installed beside the tour's assets; in the source tree, in fonts/.
     load_bitmap_font(tour_bitmap_font, file_utils.file_exists(tour_asset("frost.txt")) ? tour_asset("frost")
                                                                                       : TOUR_SOURCE_FONT);

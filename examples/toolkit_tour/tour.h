@@ -20,7 +20,7 @@ extern const int TOUR_SCENE_COUNT;
 
 // The path of a file of the tour's assets folder.
 std::string tour_asset(const std::string& name);
-// The TrueType font of the help line (size 16), loaded before any scene starts.
+// The TrueType font of the help line (size 14), loaded before any scene starts.
 extern Font& help_font;
 // The viewport's size in pixels: 1024 x 768, or the native window's surface.
 extern int tour_view_width, tour_view_height;

@@ -242,15 +242,9 @@ std::vector<int16_t> left_channel(const std::string& raw) {
 TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
     TourRun tour;
     std::string raw = tour.dir.file("audio.raw");
-    // The program inherits SDL's disk writer as its audio device.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "5", 1);
-    bool started = tour.start();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
-    ASSERT_TRUE(started);
+    // SDL's disk writer as the program's audio device.
+    tour.run.environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw, "SDL_DISKAUDIODELAY=5"};
+    ASSERT_TRUE(tour.start());
     tour.show("F3");
     tour.run.key("x");  // note 5: 440 x 2^(-5/12) = 329.6 Hz
     pause_ms(700);

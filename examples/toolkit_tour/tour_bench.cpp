@@ -27,6 +27,9 @@ void one_frame(bool native) {
     glFinish();
 }
 
+// GLUT's event pump would run the tour's own display callback, floor and all.
+void no_display() {}
+
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -34,6 +37,7 @@ double seconds_since(Clock::time_point start) {
 }  // namespace
 
 int run_tour_bench(bool native) {
+    if (!native) glutDisplayFunc(no_display);
     std::printf("%-16s %14s %22s\n", "scene", "frames/s free", "CPU ms/frame at floor");
     for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
         show_scene(i);

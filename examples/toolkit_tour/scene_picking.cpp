@@ -81,8 +81,8 @@ void picking_scene_frame() {
 
     // cast counts the pixel from the top; mouse.y counts from the bottom.
     PickRay ray;
-    int picked = ray.pick_in_strips(uint32_t(mouse.x), uint32_t(tour_view_height - mouse.y), vertices.data(), indices.data(),
-                                    COLUMNS, ROWS);
+    int picked = ray.pick_in_strips(uint32_t(mouse.x), uint32_t(tour_view_height - mouse.y), vertices.data(),
+                                    indices.data(), COLUMNS, ROWS);
     if (picked >= 0) {
         glDisable(GL_DEPTH_TEST);
         glColor3f(1.0f, 0.55f, 0.0f);  // the highlight
@@ -99,7 +99,7 @@ void picking_scene_frame() {
                                   Vec3{0, 0, 0}, marker);
         marker_set = true;
     }
-    if (marker_set) {  // a red post standing on the ground, its top outlined
+    if (marker_set) {  // a red post standing on the ground, a white line up its middle
         glColor3f(0.9f, 0.1f, 0.15f);
         graphics.draw_box_centred(marker.x, marker.y + 0.5f, marker.z, 0.3f, 1.0f, 0.3f, KEEP_TEXTURE);
         graphics.draw_line(marker.x, marker.y, marker.z, marker.x, marker.y + 1.6f, marker.z, 1, 1, 1, 3);

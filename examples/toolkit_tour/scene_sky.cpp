@@ -17,17 +17,18 @@ namespace {
 SkyBox sky;
 Image planet, crate, badge_front, badge_back;
 const int GIZMO_SIZE = 140;  // pixels of the corner square
+const float SPEED = 3, TURN = 6.28f;  // units and radians a second
 
 // The viewer: built on first use, once the clock runs.
 Camera3D& camera() {
-    static Camera3D viewer(true, 3.0f);
+    static Camera3D viewer(true, SPEED);
     return viewer;
 }
 
 // The viewer's axes seen from a fixed point in a corner of the window.
 void draw_corner_gizmo(const Basis3& basis) {
     Camera3D& c = camera();
-    glViewport(1024 - GIZMO_SIZE - 8, 768 - GIZMO_SIZE - 8, GIZMO_SIZE, GIZMO_SIZE);
+    glViewport(tour_view_width - GIZMO_SIZE - 8, tour_view_height - GIZMO_SIZE - 8, GIZMO_SIZE, GIZMO_SIZE);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-0.7, 0.7, -0.7, 0.7, -5, 5);
@@ -52,6 +53,9 @@ void sky_scene_start() {
 
 void sky_scene_frame() {
     Camera3D& c = camera();
+    // The control speeds are shared by every camera, and the other scenes'
+    // cameras reset them when they are made.
+    c.set_speeds(SPEED, TURN);
     c.drive_free();
     c.mouse_look();
     c.set_perspective(0, 1024.0f / 768.0f, 0.1f, 200.0f);

@@ -144,7 +144,11 @@ void drag_middle(const TourRun& tour, int dy) {
 TEST(Tour, SkyAndSolidsFlyingChangesThePoseAndTurningShowsEverySkyFace) {
     TourRun tour;
     ASSERT_TRUE(tour.start());
-    // Holding Z for a second flies forward: the pose text at the top left changes.
+    // Back from the scenes that make cameras of their own, holding Z for a
+    // second flies forward: the pose text at the top left changes.
+    tour.show("F2");
+    tour.show("F3");
+    tour.show("F1");
     Screenshot before = tour.run.screenshot();
     tour.run.key_down("z");
     pause_ms(1000);

@@ -93,7 +93,7 @@ struct TourRun {
 
 namespace {
 
-TEST(Tour, EscapeEndsTheTourOnEitherWindow) {
+TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
     for (bool native : {false, true}) {
         SCOPED_TRACE(native ? "native window" : "GLUT window");
         TourRun tour;
@@ -107,6 +107,16 @@ TEST(Tour, EscapeEndsTheTourOnEitherWindow) {
         EXPECT_GT(count_pixels(shot, 0, 30, W, H, [](Rgb c) { return c.r + c.g + c.b > 60; }), W * H / 2);
         EXPECT_GT(count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }), 50)
             << "the current scene's name, lit in the help line";
+        if (native) {  // F11 switches full screen (the whole 1280 x 1024 screen) and back
+            tour.show("F11");
+            ASSERT_TRUE(tour.run.window_size(w, h));
+            EXPECT_EQ(w, 1280);
+            EXPECT_EQ(h, 1024);
+            tour.show("F11");
+            ASSERT_TRUE(tour.run.window_size(w, h));
+            EXPECT_EQ(w, W);
+            EXPECT_EQ(h, H);
+        }
         tour.quit();
     }
 }

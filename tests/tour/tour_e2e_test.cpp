@@ -73,6 +73,7 @@ struct TourRun {
         pause_ms(600);
         return shown;
     }
+    // Presses a key (a scene's function key) and lets the scene draw.
     void show(const char* f_key) {
         run.key(f_key);
         pause_ms(400);
@@ -83,15 +84,12 @@ struct TourRun {
                     std::to_string(H - y));
         pause_ms(150);
     }
+    // Escape ends the tour with status 0.
     void quit() {
         run.key("Escape");
         EXPECT_EQ(run.wait_exit(5000), 0);
     }
 };
-
-}  // namespace
-
-namespace {
 
 TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
     for (bool native : {false, true}) {
@@ -120,10 +118,6 @@ TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
         tour.quit();
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The sky faces' hues, as tools/assets/tour_pictures.py paints them.
 const struct {
@@ -277,10 +271,6 @@ TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
     double hz = crossings * double(MIXER_PULLED_RATE) / double(end - first);
     EXPECT_NEAR(hz, 329.6, 329.6 * 0.05);
 }
-
-}  // namespace
-
-namespace {
 
 bool tunnel_wall(Rgb c) { return c.r > 120 && c.g > 50 && c.g < 210 && c.b < 90 && c.r > c.g + 30; }
 

@@ -16,15 +16,14 @@
 #include "frame/utils.h"
 #include "frame/window.h"
 #include "gfxkit/bitmap_text.h"
-#include "platform/key_codes.h"
 #include "media/sound_bank.h"
 #include "media/sprite.h"
+#include "platform/key_codes.h"
 
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "ZQSD : voler   milieu, molette : vue",
-     sky_scene_start, sky_scene_frame},
+    {"Ciel", "ZQSD : voler   milieu, molette : vue", sky_scene_start, sky_scene_frame},
     {"S\xE9lection", "souris : viser   clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel   G : jauge", effects_scene_start, effects_scene_frame},
@@ -43,6 +42,7 @@ const float HELP_BAND = 26;  // pixels at the bottom kept for the help line
 
 std::string asset_folder;
 bool native = false;
+bool full_screen = false;  // asked by F11; the display may refuse the mode itself
 int scene = -1;
 bool started[TOUR_SCENE_COUNT];
 
@@ -63,7 +63,10 @@ void upkeep() {
         if (key_counters[KEY_F1 + i] == 1) show_scene(i);
     }
     if (native) {
-        if (key_counters[KEY_F1 + 10] == 1) native_window.set_fullscreen(!native_window.fullscreen, 0, 0);
+        if (key_counters[KEY_F1 + 10] == 1) {
+            full_screen = !full_screen;
+            native_window.set_fullscreen(full_screen, 0, 0);
+        }
         tour_view_width = int(native_window.surface_width);
         tour_view_height = int(native_window.surface_height);
     }

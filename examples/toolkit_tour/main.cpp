@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "examples/toolkit_tour/tour.h"
 #include "frame/input.h"
@@ -19,6 +20,7 @@
 #include "media/sound_bank.h"
 #include "media/sprite.h"
 #include "platform/key_codes.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -49,10 +51,9 @@ bool started[TOUR_SCENE_COUNT];
 // The assets installed beside the program (DIR/bin/toolkit_tour reads
 // DIR/share/glaciball/toolkit_tour), or else those of the source tree.
 std::string default_asset_folder() {
+    fs::path installed = fs::path(executable_directory()).parent_path() / "share" / "glaciball" / "toolkit_tour";
     std::error_code error;
-    fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
-                         "share" / "glaciball" / "toolkit_tour";
-    if (!error && fs::is_directory(installed)) return installed.string();
+    if (fs::is_directory(installed, error)) return installed.string();
     return TOUR_SOURCE_ASSETS;
 }
 
@@ -117,6 +118,15 @@ void draw_tour_frame() {
 
 std::string tour_asset(const std::string& name) { return asset_folder + "/" + name; }
 
+void load_tour_font(Font& font, int size) {
+    std::string path = tour_asset("KG.ttf");
+    try {
+        create_font(font, path, size);
+    } catch (const std::runtime_error& error) {
+        fatal_error(path + ": " + error.what());
+    }
+}
+
 void back_to_window_pixels() {
     graphics.set_2d_projection(WIDTH, HEIGHT, false);
     glViewport(0, 0, tour_view_width, tour_view_height);  // the 1024 x 768 area stretched over the surface
@@ -147,7 +157,7 @@ int main(int argc, char** argv) {
     } else {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
-    create_font(help_font, tour_asset("KG.ttf"), 14);
+    load_tour_font(help_font, 14);
     // Installed beside the tour's assets; in the source tree, in fonts/.
     load_bitmap_font(tour_bitmap_font, file_utils.file_exists(tour_asset("frost.txt")) ? tour_asset("frost")
                                                                                       : TOUR_SOURCE_FONT);

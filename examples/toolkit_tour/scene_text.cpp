@@ -20,7 +20,7 @@ void caption(float y, const std::string& text) {
 }  // namespace
 
 void text_scene_start() {
-    create_font(true_type, tour_asset("KG.ttf"), 36);
+    load_tour_font(true_type, 36);
     BitmapFont& font = tour_bitmap_font;
     font.styles[1] = TextStyle{0x60E8FF, 0xFF3090};  // ice blue above, pink below
     font.styles[2] = TextStyle{0xFFF080, 0xE04000};  // gold to ember

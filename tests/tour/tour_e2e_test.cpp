@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -367,6 +368,43 @@ TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
     // The TrueType lines below, for comparison.
     EXPECT_GT(count_pixels(shot, 40, 170, 900, 270, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }), 3000);
     tour.quit();
+}
+
+// A copy of the tour's assets with one file taken away or damaged: the tour
+// ends with status 1 when it needs the file, the message naming it.
+TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
+    struct Case {
+        const char* file;
+        bool remove;            // removed, or else replaced by a few bytes of text
+        const char* scene_key;  // the scene that needs it; nullptr: the start
+        const char* after;      // what the message has after the path
+    } cases[] = {
+        {"sky/sky_back.jpg", true, nullptr, " pas trouv\xE9"},
+        {"KG.ttf", false, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
+        {"notes/note7.wav", true, "F3", ""},
+        {"gauge/marker3.bmp", true, "F4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TourRun tour;
+        std::string assets = tour.dir.file("assets");
+        std::filesystem::copy(TOUR_ASSETS, assets, std::filesystem::copy_options::recursive);
+        std::string path = assets + "/" + c.file;
+        if (c.remove)
+            std::filesystem::remove(path);
+        else
+            tour.dir.write(std::string("assets/") + c.file, "not what it should be");
+        tour.run.program = TOUR_PROGRAM;
+        tour.run.arguments = {"--assets", assets};
+        ASSERT_TRUE(tour.run.start(tour.dir.path));
+        if (c.scene_key) {
+            ASSERT_TRUE(tour.run.find_window(TITLE));
+            pause_ms(300);
+            tour.run.key(c.scene_key);
+        }
+        EXPECT_EQ(tour.run.wait_exit(10000), 1);
+        EXPECT_EQ(tour.dir.read("ERROR.txt"), path + c.after);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -33,10 +34,17 @@ CloseDisplay library_close() {
     return close;
 }
 
-// The shared connection and the process that opened it: a forked child
-// must not talk over its parent's socket, so it opens one of its own.
+// The shared connection, the process that opened it and the DISPLAY it was
+// opened for: a forked child must not talk over its parent's socket, and a
+// program that points DISPLAY elsewhere means the new display, so either
+// gets a connection of its own (the old one is left to whoever holds it).
 Display* shared = nullptr;
 pid_t shared_owner = 0;
+// A function's static: static initialisation elsewhere asks for the connection.
+std::string& shared_name() {
+    static std::string name;
+    return name;
+}
 bool shared_refused = false;  // this process tried and the display never answered
 
 long now_ms() {
@@ -69,10 +77,13 @@ Display* open_with_retry(const char* name) {
 }
 
 Display* shared_connection() {
-    if (shared_owner != getpid()) {
+    const char* named = std::getenv("DISPLAY");
+    std::string name = named != nullptr ? named : "";
+    if (shared_owner != getpid() || shared_name() != name) {
         shared = nullptr;
         shared_refused = false;
         shared_owner = getpid();
+        shared_name() = name;
     }
     if (shared == nullptr && !shared_refused && display_named()) {
         shared = open_with_retry(nullptr);

@@ -1,7 +1,9 @@
 #!/bin/bash
-# Builds a small program of the system toolkit against the installed
-# framework, with the flags pkg-config gives, and runs it from a copy of the
-# prefix moved elsewhere: it finds the console tools from where it is.
+# Builds small programs against the installed framework, with the flags
+# pkg-config gives: one of the system toolkit, and runs it from a copy of the
+# prefix moved elsewhere (it finds the console tools from where it is), and
+# one of the graphics toolkit alone, whose camera reads its text through the
+# system toolkit, so that the libraries must come in link order.
 #   use_installed.sh PREFIX CXX_FLAGS...
 set -euo pipefail
 prefix="$1"
@@ -44,4 +46,23 @@ if [ "$(cat "$work/run/ran.txt" 2>/dev/null)" != "ran through the batch runner" 
   echo "the command did not run: ran.txt holds '$(cat "$work/run/ran.txt" 2>/dev/null)'"
   exit 1
 fi
-echo "installed framework works: $output; its command runner too"
+
+cat >"$work/camera.cpp" <<'PROGRAM'
+#include <cstdio>
+#include "gfxkit/camera.h"
+int main() {
+    Camera3D camera(true, 0);
+    camera.set_from_text("1,5 2 -3");
+    std::printf("%s\n", camera.position_values_text().c_str());
+    return 0;
+}
+PROGRAM
+# shellcheck disable=SC2046
+g++ -std=c++17 "$@" "$work/camera.cpp" -o "$work/camera" \
+  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs glaciball)
+camera="$("$work/camera")"
+if [ "$camera" != "1.50 2.00 -3.00" ]; then
+  echo "the camera program printed '$camera'"
+  exit 1
+fi
+echo "installed framework works: $output; its command runner and the camera too"

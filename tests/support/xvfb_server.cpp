@@ -11,8 +11,10 @@ XvfbServer start_xvfb(const std::vector<std::string>& options, const std::string
     XvfbServer server;
     int fds[2];
     if (pipe(fds) != 0) return server;
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset"};
+    bool screen_given = false;
+    for (const std::string& option : options) screen_given = screen_given || option == "-screen";
+    if (!screen_given) args.insert(args.end(), {"-screen", "0", "1280x1024x24"});
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);

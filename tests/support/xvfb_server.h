@@ -11,7 +11,8 @@ struct XvfbServer {
     std::string display;  // ":N" once the server has announced itself; "" when it did not start
 };
 
-// A 1280 x 1024 x 24 screen, no TCP, no reset, with these options added;
+// A 1280 x 1024 x 24 screen unless the options give a "-screen", no TCP,
+// no reset, with these options added;
 // log, when given, takes what the server writes. The server ends with the
 // process that started it.
 XvfbServer start_xvfb(const std::vector<std::string>& options, const std::string& log);

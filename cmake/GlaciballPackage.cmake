@@ -54,6 +54,8 @@ file(RELATIVE_PATH GLACIBALL_PC_TO_PREFIX /${GLACIBALL_PC_DIR} /)
 string(REGEX REPLACE "/$" "" GLACIBALL_PC_TO_PREFIX ${GLACIBALL_PC_TO_PREFIX})
 configure_file(${PROJECT_SOURCE_DIR}/cmake/glaciball.pc.in ${PROJECT_BINARY_DIR}/glaciball.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/glaciball.pc DESTINATION ${GLACIBALL_PC_DIR} COMPONENT dev)
+# The ready-made bitmap font, for programs built on the framework.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/fonts DESTINATION ${GLACIBALL_DATA_DIR} COMPONENT dev)
 
 #---- Debian packages: glaciball (the game) and glaciball-dev ----------------
 set(CPACK_PACKAGE_NAME glaciball)

@@ -15,8 +15,9 @@ struct Image {
 const int IMAGE_SLOTS = 2000;
 extern Image image_table[IMAGE_SLOTS];
 
-// Loads the file into a new texture and fills the record; a missing or
-// unreadable file ends the program through fatal_error with the path.
+// Loads the file into a new texture and fills the record. A missing,
+// undecodable, cut or oversized file (larger than GL's largest texture) ends
+// the program through fatal_error with a message naming the file.
 void load_image(Image& image, const std::string& path, bool blend);
 // load_image for each of count records, with the file read and decoded once:
 // every record gets a texture of its own, all with the same contents.

@@ -78,3 +78,4 @@ bool read_header_size(const std::string& path, int64_t& width, int64_t& height) 
     std::fclose(file);
     return read;
 }
+

@@ -29,6 +29,7 @@ std::string pixels_after(std::string header, size_t count) { return header + std
 const std::string OUT_OF_RANGE = ": BMP width or height out of range";
 const std::string CUT_SHORT = ": BMP pixel rows cut short";
 
+const std::string JPEG = read_file_bytes(fixture_path("red_over_blue.jpg"));
 // A whole 3 x 2 BMP: rows of 9 pixel bytes and 3 filler bytes.
 const std::string WHOLE = bmp_file(3, 2, std::vector<Rgb>(6, Rgb{9, 8, 7}));
 
@@ -57,6 +58,9 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"claims_20000.bmp", pixels_after(bmp_header(20000, 20000), 12288), true, "claims_20000.bmp" + CUT_SHORT},
         {"claims_46340.bmp", pixels_after(bmp_header(46340, 15447), 49152), true, "claims_46340.bmp" + CUT_SHORT},
         {"claims_16384.bmp", pixels_after(bmp_header(16384, 16384), 49152), true, "claims_16384.bmp" + CUT_SHORT},
+        // SDL_image would show the rows the file no longer holds in one flat colour.
+        {"cut.jpg", JPEG.substr(0, JPEG.size() - 12), true, "cut.jpg: JPEG data cut short"},
+        {"no_end.JPG", JPEG.substr(0, JPEG.size() - 2), true, "no_end.JPG: JPEG data cut short"},
     };
     for (bool blend : {false, true}) {
         for (const Case& c : cases) {

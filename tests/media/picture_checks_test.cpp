@@ -23,7 +23,8 @@ TEST(PictureHeader, SizeOfJpegAndPngWithoutDecoding) {
         {"fixture.jpg", read_file_bytes(fixture_path("red_over_blue.jpg")), true, 5, 16},
         {"cmyk.jpg", read_file_bytes(fixture_path("cmyk.jpg")), true, 5, 16},
         // Only the header is read: these claims are far beyond their data.
-        {"claims.jpg", jpeg_claiming(read_file_bytes(fixture_path("red_over_blue.jpg")), 16000, 40000), true, 16000, 40000},
+        {"claims.jpg", jpeg_claiming(read_file_bytes(fixture_path("red_over_blue.jpg")), 16000, 40000), true, 16000,
+         40000},
         {"wide.png", png_file(40000, 1, PNG_GREY, ""), true, 40000, 1},
         {"small.png", png_file(3, 2, PNG_RGB, std::string(18, '\x10')), true, 3, 2},
         // The content decides, not the name.
@@ -67,6 +68,9 @@ TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {
     TempDir dir;
     dir.write("p.bmp", bmp_file(3, 1, {{0, 0, 0}, {9, 8, 7}, {0, 0, 1}}));
     dir.write("p.png", png_file(2, 1, PNG_RGBA, std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8)));
+    std::string samples;
+    for (int i = 1; i <= 18; ++i) samples += char(i);
+    dir.write("padded.png", png_file(3, 2, PNG_RGB, samples));
     struct Case {
         std::string path;
         bool blend;
@@ -74,6 +78,7 @@ TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {
         int bytes_per_pixel;
     } cases[] = {
         {dir.file("p.bmp"), true, GL_RGBA, 4},
+        {dir.file("padded.png"), false, GL_RGB, 3},  // rows of 9 bytes, which SDL pads to 12
         {dir.file("p.bmp"), false, GL_RGB, 3},
         {dir.file("p.png"), false, GL_RGBA, 4},
         {fixture_path("red_over_blue.jpg"), true, GL_RGB, 3},

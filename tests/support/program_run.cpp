@@ -100,6 +100,8 @@ bool ProgramRun::start(const std::string& working_dir) {
         std::string asan = "verify_asan_link_order=0:exitcode=23";
         if (const char* old = getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        // Run on its own, a test still knows what Mesa keeps until exit.
+        setenv("LSAN_OPTIONS", "suppressions=" GLACIBALL_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 0);
 #endif
         execv(program.c_str(), argv.data());
         _exit(127);

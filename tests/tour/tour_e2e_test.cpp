@@ -1,0 +1,410 @@
+// The toolkit tour through its real window: each scene switched to with real
+// keys, driven with real key and pointer events, and checked on screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const char* TITLE = "Glaciball - visite des outils";
+const int W = 1024, H = 768;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const Screenshot& shot, int x, int y) {
+    uint8_t r, g, b;
+    shot.pixel(x, y, r, g, b);
+    return {r, g, b};
+}
+
+bool near(Rgb c, Rgb want, int tolerance) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
+// Pixels of the box (drawing coordinates, y up) for which the test holds.
+template <typename Test>
+int count_pixels(const Screenshot& shot, int x0, int y0, int x1, int y1, Test test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (test(at(shot, x, y))) ++n;
+        }
+    }
+    return n;
+}
+
+// Pixels that differ between two screenshots inside the box.
+int changed_pixels(const Screenshot& a, const Screenshot& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Rgb p = at(a, x, y), q = at(b, x, y);
+            if (!near(p, q, 24)) ++n;
+        }
+    }
+    return n;
+}
+
+// The tour running in a fresh Xvfb server, its working folder a fresh one
+// (where an ERROR.txt would land).
+struct TourRun {
+    TempDir dir;
+    ProgramRun run;
+
+    // Starts the tour with these arguments; false (and a failure) when no window came.
+    bool start(std::vector<std::string> arguments = {}) {
+        EXPECT_FALSE(run.display.empty()) << "Xvfb did not start";
+        run.program = TOUR_PROGRAM;
+        run.arguments = arguments;
+        bool shown = run.start(dir.path) && run.find_window(TITLE);
+        EXPECT_TRUE(shown) << dir.read("ERROR.txt");
+        pause_ms(600);
+        return shown;
+    }
+    // Presses a key (a scene's function key) and lets the scene draw.
+    void show(const char* f_key) {
+        run.key(f_key);
+        pause_ms(400);
+    }
+    // Moves the pointer to drawing coordinates (y up).
+    void point_at(int x, int y) {
+        run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(x) + " " +
+                    std::to_string(H - y));
+        pause_ms(150);
+    }
+    // Escape ends the tour with status 0.
+    void quit() {
+        run.key("Escape");
+        EXPECT_EQ(run.wait_exit(5000), 0);
+    }
+};
+
+TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
+    for (bool native : {false, true}) {
+        SCOPED_TRACE(native ? "native window" : "GLUT window");
+        TourRun tour;
+        if (!tour.start(native ? std::vector<std::string>{"--native"} : std::vector<std::string>{})) continue;
+        int w = 0, h = 0;
+        ASSERT_TRUE(tour.run.window_size(w, h));
+        EXPECT_EQ(w, W);
+        EXPECT_EQ(h, H);
+        // The first scene draws over most of the window, the help line across its bottom.
+        Screenshot shot = tour.run.screenshot();
+        EXPECT_GT(count_pixels(shot, 0, 30, W, H, [](Rgb c) { return c.r + c.g + c.b > 60; }), W * H / 2);
+        EXPECT_GT(count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }), 50)
+            << "the current scene's name, lit in the help line";
+        if (native) {  // F11 switches full screen (the whole 1280 x 1024 screen) and back
+            tour.show("F11");
+            ASSERT_TRUE(tour.run.window_size(w, h));
+            EXPECT_EQ(w, 1280);
+            EXPECT_EQ(h, 1024);
+            tour.show("F11");
+            ASSERT_TRUE(tour.run.window_size(w, h));
+            EXPECT_EQ(w, W);
+            EXPECT_EQ(h, H);
+        }
+        tour.quit();
+    }
+}
+
+// The sky faces' hues, as tools/assets/tour_pictures.py paints them.
+const struct {
+    const char* face;
+    Rgb hue;
+} SKY_FACES[] = {
+    {"back", {200, 50, 50}}, {"down", {60, 160, 60}},   {"front", {50, 80, 210}},
+    {"left", {225, 195, 40}}, {"right", {170, 60, 200}}, {"up", {60, 200, 220}},
+};
+
+// Holds the middle button and moves the pointer up (dy < 0) or down in steps,
+// as a user looks around with the mouse; the pointer stays inside the window,
+// which keeps the keyboard focus.
+void drag_middle(const TourRun& tour, int dy) {
+    const std::string window = std::to_string(tour.run.window);
+    tour.run.xdotool("mousemove --window " + window + " 512 " + (dy < 0 ? "700" : "60"));  // window pixels
+    pause_ms(100);
+    tour.run.xdotool("mousedown 2");
+    pause_ms(100);
+    for (int i = 0; i < 20; ++i) {
+        tour.run.xdotool("mousemove_relative -- 0 " + std::to_string(dy / 20));
+        pause_ms(30);
+    }
+    tour.run.xdotool("mouseup 2");
+    pause_ms(300);
+}
+
+TEST(Tour, SkyAndSolidsFlyingChangesThePoseAndTurningShowsEverySkyFace) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    // Back from the scenes that make cameras of their own, holding Z for a
+    // second flies forward: the pose text at the top left changes.
+    tour.show("F2");
+    tour.show("F3");
+    tour.show("F1");
+    Screenshot before = tour.run.screenshot();
+    tour.run.key_down("z");
+    pause_ms(1000);
+    tour.run.key_up("z");
+    pause_ms(200);
+    Screenshot after = tour.run.screenshot();
+    EXPECT_GT(changed_pixels(before, after, 0, H - 30, 520, H), 40) << "pose text";
+    EXPECT_LT(changed_pixels(before, after, 0, 0, W, 26), 20) << "the help line stays";
+
+    std::set<std::string> seen;
+    auto look = [&] {
+        Screenshot shot = tour.run.screenshot();
+        for (const auto& f : SKY_FACES) {
+            if (count_pixels(shot, 0, 30, W, H - 40, [&](Rgb c) { return near(c, f.hue, 30); }) > 5000)
+                seen.insert(f.face);
+        }
+    };
+    look();
+    // Q turns the heading at about 1.9 radians a second: the four side faces pass by.
+    tour.run.key_down("q");
+    for (int i = 0; i < 16; ++i) {
+        pause_ms(220);
+        look();
+    }
+    tour.run.key_up("q");
+    // Looking up and then down with the middle button brings the two others in.
+    drag_middle(tour, -500);
+    look();
+    for (int i = 0; i < 2; ++i) {
+        drag_middle(tour, 640);
+        look();
+    }
+    std::string faces;
+    for (const std::string& f : seen) faces += f + " ";
+    EXPECT_EQ(seen.size(), 6u) << "seen: " << faces;
+    tour.quit();
+}
+
+TEST(Tour, PickingLightsTheTriangleUnderThePointerAndAClickDropsAMarker) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F2");
+    auto highlight = [](Rgb c) { return near(c, {255, 140, 0}, 40); };
+    struct Point {
+        int x, y;
+    } points[] = {{300, 500}, {700, 250}, {520, 390}};
+    for (const Point& p : points) {
+        tour.point_at(p.x, p.y);
+        pause_ms(150);
+        Screenshot shot = tour.run.screenshot();
+        EXPECT_GT(count_pixels(shot, p.x - 20, p.y - 20, p.x + 20, p.y + 20, highlight), 60) << p.x << ", " << p.y;
+        int near_pointer = count_pixels(shot, p.x - 60, p.y - 60, p.x + 60, p.y + 60, highlight);
+        EXPECT_EQ(count_pixels(shot, 0, 30, W, H, highlight), near_pointer) << "one triangle lit only";
+    }
+    // A click (held over a few frames) drops the red post under the pointer;
+    // it stays when the pointer moves on.
+    tour.point_at(640, 430);
+    tour.run.xdotool("mousedown 1");
+    pause_ms(100);
+    tour.run.xdotool("mouseup 1");
+    tour.point_at(200, 150);
+    Screenshot shot = tour.run.screenshot();
+    auto post = [](Rgb c) { return near(c, {230, 25, 38}, 40); };
+    EXPECT_GT(count_pixels(shot, 640 - 30, 430 - 30, 640 + 30, 430 + 30, post), 40);
+    EXPECT_EQ(count_pixels(shot, 0, 30, 580, H, post), 0);
+    tour.quit();
+}
+
+TEST(Tour, PianoKeySinksWhileHeldAndIsBackSoonAfter) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F3");
+    const int piano_bottom = 250;  // the note's name is written below the keys
+    Screenshot rest = tour.run.screenshot();
+    tour.run.key_down("x");  // note 5, a white key of the lower manual
+    pause_ms(200);
+    Screenshot held = tour.run.screenshot();
+    tour.run.key_up("x");
+    pause_ms(400);  // ten frames and more
+    Screenshot back = tour.run.screenshot();
+    EXPECT_GT(changed_pixels(rest, held, 0, piano_bottom, W, H), 300);
+    EXPECT_EQ(changed_pixels(rest, back, 0, piano_bottom, W, H), 0);
+    EXPECT_GT(changed_pixels(rest, back, 0, 30, W, piano_bottom), 100) << "the note's name";
+    tour.quit();
+}
+
+// Samples of the left channel that SDL's disk driver wrote, 16-bit stereo.
+std::vector<int16_t> left_channel(const std::string& raw) {
+    std::string bytes = read_file_bytes(raw);
+    std::vector<int16_t> left(bytes.size() / 4);
+    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
+    return left;
+}
+
+TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
+    TourRun tour;
+    std::string raw = tour.dir.file("audio.raw");
+    // SDL's disk writer as the program's audio device.
+    tour.run.environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw, "SDL_DISKAUDIODELAY=5"};
+    ASSERT_TRUE(tour.start());
+    tour.show("F3");
+    tour.run.key("x");  // note 5: 440 x 2^(-5/12) = 329.6 Hz
+    pause_ms(700);
+    tour.quit();
+
+    std::vector<int16_t> left = left_channel(raw);
+    size_t first = 0;
+    while (first < left.size() && std::abs(left[first]) < 200) ++first;
+    ASSERT_LT(first, left.size()) << "nothing but silence reached the device";
+    // The note's pitch, from the rising zero crossings of its first 0.2 s.
+    size_t end = std::min(left.size(), first + MIXER_PULLED_RATE / 5);
+    int crossings = 0;
+    for (size_t i = first + 1; i < end; ++i) {
+        if (left[i - 1] < 0 && left[i] >= 0) ++crossings;
+    }
+    double hz = crossings * double(MIXER_PULLED_RATE) / double(end - first);
+    EXPECT_NEAR(hz, 329.6, 329.6 * 0.05);
+}
+
+bool tunnel_wall(Rgb c) { return c.r > 120 && c.g > 50 && c.g < 210 && c.b < 90 && c.r > c.g + 30; }
+
+// The gauge's bar (saturated green to red) on its dark panel at x = 940:
+// the highest row that shows it, -1 for none.
+int bar_top(const Screenshot& shot) {
+    for (int y = H - 30; y >= 30; --y) {
+        for (int x = 936; x < 946; ++x) {
+            Rgb c = at(shot, x, y);
+            if (std::max({c.r, c.g, c.b}) > 150 && std::min({c.r, c.g, c.b}) < 100) return y;
+        }
+    }
+    return -1;
+}
+
+TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F4");
+    const int centre = 400 * 300;
+    Screenshot first = tour.run.screenshot();
+    EXPECT_GT(count_pixels(first, 312, 234, 712, 534, tunnel_wall), centre * 6 / 10);
+    pause_ms(700);
+    Screenshot later = tour.run.screenshot();
+    int top1 = bar_top(first), top2 = bar_top(later);
+    ASSERT_GT(top1, 100);
+    ASSERT_GT(top2, 100);
+    EXPECT_GT(std::abs(top2 - top1), 20) << "the gauge fills or empties";
+    // The marker, a light snowflake, rides on the bar's top.
+    auto light = [](Rgb c) { return c.r > 180 && c.g > 200 && c.b > 220; };
+    EXPECT_GT(count_pixels(later, 910, top2 - 25, 970, top2 + 25, light), 20);
+
+    tour.run.key("t");
+    pause_ms(1300);
+    Screenshot retracted = tour.run.screenshot();
+    EXPECT_LT(count_pixels(retracted, 0, 30, 860, H, tunnel_wall), 50) << "T retracts the tunnel within a second";
+    tour.run.key("t");
+    pause_ms(1300);
+    EXPECT_GT(count_pixels(tour.run.screenshot(), 312, 234, 712, 534, tunnel_wall), centre * 6 / 10) << "and back";
+    tour.quit();
+}
+
+// Mean colour of the lit pixels (a channel above 150) in the rows y0 to y1 - 1 of x0 to x1 - 1.
+Rgb lit_mean(const Screenshot& shot, int x0, int x1, int y0, int y1) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = at(shot, x, y);
+            if (std::max({c.r, c.g, c.b}) <= 150) continue;
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++n;
+        }
+    }
+    if (n == 0) return {0, 0, 0};
+    return {int(r / n), int(g / n), int(b / n)};
+}
+
+// The lowest and highest rows of y0 to y1 - 1 with lit pixels in x0 to x1 - 1.
+void lit_rows(const Screenshot& shot, int x0, int x1, int y0, int y1, int& bottom, int& top) {
+    bottom = top = -1;
+    for (int y = y0; y < y1; ++y) {
+        if (count_pixels(shot, x0, y, x1, y + 1, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }) == 0)
+            continue;
+        if (bottom < 0) bottom = y;
+        top = y;
+    }
+}
+
+TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F5");
+    Screenshot shot = tour.run.screenshot();
+    // "DEGRADE GLACIER" in style 1 (ice blue above, pink below) from (40, 590),
+    // "BRAISE" in style 2 (gold above, ember below) from (580, 590).
+    struct Line {
+        int x0, x1;
+        bool (*top_ok)(Rgb);
+        bool (*bottom_ok)(Rgb);
+    } lines[] = {
+        {40, 500, [](Rgb c) { return c.b > c.r + 80 && c.g > 150; }, [](Rgb c) { return c.r > c.b + 40 && c.r > c.g + 80; }},
+        {580, 820, [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < c.g; }, [](Rgb c) { return c.r > 180 && c.g < 120; }},
+    };
+    for (const Line& l : lines) {
+        int bottom = 0, top = 0;
+        lit_rows(shot, l.x0, l.x1, 575, 660, bottom, top);
+        ASSERT_GT(top - bottom, 25) << "a line at " << l.x0;
+        Rgb high = lit_mean(shot, l.x0, l.x1, top - 4, top + 1), low = lit_mean(shot, l.x0, l.x1, bottom, bottom + 5);
+        EXPECT_TRUE(l.top_ok(high)) << l.x0 << ": top " << high.r << " " << high.g << " " << high.b;
+        EXPECT_TRUE(l.bottom_ok(low)) << l.x0 << ": bottom " << low.r << " " << low.g << " " << low.b;
+    }
+    // The TrueType lines below, for comparison.
+    EXPECT_GT(count_pixels(shot, 40, 170, 900, 270, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }), 3000);
+    tour.quit();
+}
+
+// A copy of the tour's assets with one file taken away or damaged: the tour
+// ends with status 1 when it needs the file, the message naming it.
+TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
+    struct Case {
+        const char* file;
+        bool remove;            // removed, or else replaced by a few bytes of text
+        const char* scene_key;  // the scene that needs it; nullptr: the start
+        const char* after;      // what the message has after the path
+    } cases[] = {
+        {"sky/sky_back.jpg", true, nullptr, " pas trouv\xE9"},
+        {"KG.ttf", false, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
+        {"notes/note7.wav", true, "F3", ""},
+        {"gauge/marker3.bmp", true, "F4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TourRun tour;
+        std::string assets = tour.dir.file("assets");
+        std::filesystem::copy(TOUR_ASSETS, assets, std::filesystem::copy_options::recursive);
+        std::string path = assets + "/" + c.file;
+        if (c.remove)
+            std::filesystem::remove(path);
+        else
+            tour.dir.write(std::string("assets/") + c.file, "not what it should be");
+        tour.run.program = TOUR_PROGRAM;
+        tour.run.arguments = {"--assets", assets};
+        ASSERT_TRUE(tour.run.start(tour.dir.path));
+        if (c.scene_key) {
+            ASSERT_TRUE(tour.run.find_window(TITLE));
+            pause_ms(300);
+            tour.run.key(c.scene_key);
+        }
+        EXPECT_EQ(tour.run.wait_exit(10000), 1);
+        EXPECT_EQ(tour.dir.read("ERROR.txt"), path + c.after);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#!/bin/bash
+# Writes the README's screenshots into docs/screenshots/: the game's title screen and a match, and
+# each scene of the toolkit tour. Runs both programs on an Xvfb server of its own, drives them with
+# xdotool and takes the pictures with ImageMagick's import.
+#   tools/screenshots.sh [OUT_DIR]      (JOBS=N compile jobs, default every core)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-docs/screenshots}"
+command -v import >/dev/null || { echo "ImageMagick's import is missing: apt-get install imagemagick" >&2; exit 1; }
+mkdir -p "$out"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"${JOBS:-$(nproc)}" --target glaciball toolkit_tour >/dev/null
+
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+xvfb_pid=$!
+program_pid=""
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r display_number <"$fifo"
+export DISPLAY=":$display_number"
+
+window=""
+# start TITLE COMMAND...: starts the program and waits for its window, moved into the screen.
+start() {
+  local title="$1"
+  shift
+  "$@" 2>/dev/null &
+  program_pid=$!
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window \"$title\"" >&2; exit 1; }
+  xdotool windowmove --sync "$window" 0 0
+  xdotool mousemove --window "$window" 5 5
+  sleep 1
+}
+# shot NAME.EXT: the window as a picture (the match, a noisy pitch, as JPEG to stay small).
+shot() { import -window "$window" -quality 88 "$out/$1"; echo "$out/$1"; }
+key() { xdotool key --delay 60 "$@"; sleep 0.4; }
+# click X Y: the left button held over a few frames at window pixel (X, Y) from the top.
+click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; }
+finish() { xdotool key Escape; wait "$program_pid" || true; program_pid=""; }
+
+# The game, from the repository whose Images/ holds its pictures.
+start "Programme vierge" build/game/glaciball
+shot title.png
+key Return
+# The user's player (cyan) runs to the right.
+xdotool keydown Right; sleep 0.8; xdotool keyup Right
+shot match.jpg
+finish
+
+# The tour, each scene after a little input so that it shows its pieces at work.
+start "Glaciball - visite des outils" build/examples/toolkit_tour/toolkit_tour
+xdotool keydown s; sleep 0.5; xdotool keyup s
+xdotool keydown d; sleep 0.1; xdotool keyup d
+sleep 0.3
+shot tour_sky.png
+key F2
+click 560 420
+xdotool mousemove --window "$window" 470 380
+sleep 0.4
+shot tour_picking.png
+key F3
+xdotool keydown w keydown c keydown b
+sleep 0.1
+shot tour_piano.png
+xdotool keyup w keyup c keyup b
+key F4
+sleep 1.2
+shot tour_effects.png
+key F5
+shot tour_text.png
+finish

@@ -1,8 +1,13 @@
 // The checks that keep damaged or oversized pictures from becoming textures:
 // sizes read from JPEG and PNG headers without decoding, GL's refusal of an
 // upload, and one file decoded once for several records.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "media/image.h"
 #include "media/texture_upload.h"
@@ -61,6 +66,61 @@ TEST(TextureUpload, ReportsWhatGlRefusesAndOnlyThat) {
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4);  // put back after a refused upload too
+}
+
+// GL refuses an upload while a pixel buffer too small for the picture is bound.
+void bind_tiny_unpack_buffer() {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, buffer);
+    glBufferData(GL_PIXEL_UNPACK_BUFFER, 1, nullptr, GL_STATIC_DRAW);
+}
+
+// A pattern matching the text itself.
+std::string literally(const std::string& text) {
+    std::string pattern;
+    for (char c : text) {
+        if (std::string(".[]{}()*+?^$|\\").find(c) != std::string::npos) pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+TEST(PictureFatalWithGl, RefusedAndOversizedPicturesEndNamingTheFile) {
+    // Each case runs in a fresh process of its own, with a GL window and a
+    // temporary folder of its own: the message is read on standard error.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    open_test_window();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    TempDir dir;
+    dir.write("p.bmp", bmp_file(2, 2, std::vector<Rgb>(4, Rgb{1, 2, 3})));
+    dir.write("p.png", png_file(2, 1, PNG_GREY, std::string(2, '\x10')));
+    dir.write("wide.bmp", bmp_header(largest + 1, 1) + std::string((size_t(largest + 1) * 3 + 3) / 4 * 4, '\x20'));
+    dir.write("wide.png", png_file(largest + 1, 1, PNG_GREY, ""));
+    const std::string too_large = " x 1 is larger than the largest texture (" + std::to_string(largest) + ")";
+    struct Case {
+        const char* name;
+        bool tiny_buffer;
+        std::string message;
+    } cases[] = {
+        {"p.bmp", true, "p.bmp: picture cannot be made a texture"},
+        {"p.png", true, "p.png: picture cannot be made a texture"},
+        {"wide.bmp", false, "wide.bmp: picture " + std::to_string(largest + 1) + too_large},
+        {"wide.png", false, "wide.png: picture " + std::to_string(largest + 1) + too_large},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                if (c.tiny_buffer) bind_tiny_unpack_buffer();
+                Image image{};
+                load_image(image, c.name, true);
+            },
+            ::testing::ExitedWithCode(1), literally(c.message))
+            << c.name;
+    }
 }
 
 TEST(LoadImageCopies, EachRecordGetsItsOwnTextureOfTheSamePicture) {

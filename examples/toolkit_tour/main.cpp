@@ -25,10 +25,10 @@
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "ZQSD : voler   milieu, molette : vue", sky_scene_start, sky_scene_frame},
-    {"S\xE9lection", "souris : viser   clic : rep\xE8re", picking_scene_start, picking_scene_frame},
+    {"Ciel", "ZQSD : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
+    {"S\xE9lection", "souris : viser  clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
-    {"Effets", "T : tunnel   G : jauge", effects_scene_start, effects_scene_frame},
+    {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
     {"Textes", "", text_scene_start, text_scene_frame},
 };
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
@@ -90,11 +90,12 @@ void draw_help_line() {
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
         draw_text(help_font, x, 8, item, 1);
-        x += text_width(help_font, item, 1) + 18;
+        x += text_width(help_font, item, 1) + 14;
     }
     glColor3f(1, 1, 1);
     std::string keys = std::string(tour_scenes[scene].keys);
-    keys += keys.empty() ? "\xC9" "chap : quitter" : "   \xC9" "chap : quitter";
+    if (native) keys += keys.empty() ? "F11 : plein \xE9" "cran" : "  F11 : plein \xE9" "cran";
+    keys += keys.empty() ? "\xC9" "chap : quitter" : "  \xC9" "chap : quitter";
     draw_text(help_font, x + 10, 8, keys, 1);
     glColor3f(1, 1, 1);
 }
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     } else {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
-    load_tour_font(help_font, 14);
+    load_tour_font(help_font, 13);
     // Installed beside the tour's assets; in the source tree, in fonts/.
     load_bitmap_font(tour_bitmap_font, file_utils.file_exists(tour_asset("frost.txt")) ? tour_asset("frost")
                                                                                       : TOUR_SOURCE_FONT);

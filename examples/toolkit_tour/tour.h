@@ -23,7 +23,7 @@ std::string tour_asset(const std::string& name);
 // Loads the tour's TrueType font (KG.ttf) at size points into font; a font
 // that cannot be read ends the program through fatal_error naming the file.
 void load_tour_font(Font& font, int size);
-// The TrueType font of the help line (size 14), loaded before any scene starts.
+// The TrueType font of the help line (size 13), loaded before any scene starts.
 extern Font& help_font;
 // The viewport's size in pixels: 1024 x 768, or the native window's surface.
 extern int tour_view_width, tour_view_height;

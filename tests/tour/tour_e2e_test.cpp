@@ -74,10 +74,16 @@ struct TourRun {
         pause_ms(600);
         return shown;
     }
-    // Presses a key (a scene's function key) and lets the scene draw.
+    // Presses a scene's function key and waits until the help line lights
+    // the scene's name (its first frame is then drawn), then a little more.
     void show(const char* f_key) {
+        Screenshot before = run.screenshot();
         run.key(f_key);
-        pause_ms(400);
+        for (int waited = 0; waited < 10000; waited += 50) {
+            if (changed_pixels(before, run.screenshot(), 0, 0, W, 26) > 0) break;
+            pause_ms(50);
+        }
+        pause_ms(200);
     }
     // Moves the pointer to drawing coordinates (y up).
     void point_at(int x, int y) {
@@ -107,11 +113,13 @@ TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
         EXPECT_GT(count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }), 50)
             << "the current scene's name, lit in the help line";
         if (native) {  // F11 switches full screen (the whole 1280 x 1024 screen) and back
-            tour.show("F11");
+            tour.run.key("F11");
+            pause_ms(500);
             ASSERT_TRUE(tour.run.window_size(w, h));
             EXPECT_EQ(w, 1280);
             EXPECT_EQ(h, 1024);
-            tour.show("F11");
+            tour.run.key("F11");
+            pause_ms(500);
             ASSERT_TRUE(tour.run.window_size(w, h));
             EXPECT_EQ(w, W);
             EXPECT_EQ(h, H);
@@ -232,8 +240,12 @@ TEST(Tour, PianoKeySinksWhileHeldAndIsBackSoonAfter) {
     pause_ms(200);
     Screenshot held = tour.run.screenshot();
     tour.run.key_up("x");
-    pause_ms(400);  // ten frames and more
+    // The key rises over ten drawn frames (160 ms at full speed): give a slow run time.
     Screenshot back = tour.run.screenshot();
+    for (int waited = 0; waited < 3000 && changed_pixels(rest, back, 0, piano_bottom, W, H) > 0; waited += 100) {
+        pause_ms(100);
+        back = tour.run.screenshot();
+    }
     EXPECT_GT(changed_pixels(rest, held, 0, piano_bottom, W, H), 300);
     EXPECT_EQ(changed_pixels(rest, back, 0, piano_bottom, W, H), 0);
     EXPECT_GT(changed_pixels(rest, back, 0, 30, W, piano_bottom), 100) << "the note's name";

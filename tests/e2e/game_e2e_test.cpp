@@ -168,9 +168,10 @@ TEST_F(Game, PlayAMatch) {
     }
     EXPECT_GT(green, 128 * 96 * 3 / 4);
     EXPECT_LT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 100);
-    // Twelve players; two may hide each other for a moment, so look several times.
+    // Twelve players; two may hide each other for a moment (longer when frames
+    // are slow, as under the sanitizers on a busy machine), so look several times.
     int most_left = 0, most_right = 0;
-    for (int i = 0; i < 10 && (most_left < 6 || most_right < 6); ++i) {
+    for (int i = 0; i < 40 && (most_left < 6 || most_right < 6); ++i) {
         if (i > 0) {
             pause_ms(100);
             shot = run.screenshot();

@@ -159,9 +159,10 @@ int main(int argc, char** argv) {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
     load_tour_font(help_font, 13);
-    // Installed beside the tour's assets; in the source tree, in fonts/.
-    load_bitmap_font(tour_bitmap_font, file_utils.file_exists(tour_asset("frost.txt")) ? tour_asset("frost")
-                                                                                      : TOUR_SOURCE_FONT);
+    // Installed as share/glaciball/fonts beside the tour's assets; in the source tree, in fonts/.
+    std::string installed_font = asset_folder + "/../fonts/frost";
+    load_bitmap_font(tour_bitmap_font,
+                     file_utils.file_exists(installed_font + ".txt") ? installed_font : TOUR_SOURCE_FONT);
     show_scene(0);
     frame_hooks.upkeep = upkeep;
     frame_hooks.draw = draw_tour_frame;

@@ -13,90 +13,11 @@
 #include "platform/platform.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tour/tour_driver.h"
 
 namespace {
 
-const char* TITLE = "Glaciball - visite des outils";
-const int W = 1024, H = 768;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb at(const Screenshot& shot, int x, int y) {
-    uint8_t r, g, b;
-    shot.pixel(x, y, r, g, b);
-    return {r, g, b};
-}
-
-bool near(Rgb c, Rgb want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
-
-// Pixels of the box (drawing coordinates, y up) for which the test holds.
-template <typename Test>
-int count_pixels(const Screenshot& shot, int x0, int y0, int x1, int y1, Test test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (test(at(shot, x, y))) ++n;
-        }
-    }
-    return n;
-}
-
-// Pixels that differ between two screenshots inside the box.
-int changed_pixels(const Screenshot& a, const Screenshot& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Rgb p = at(a, x, y), q = at(b, x, y);
-            if (!near(p, q, 24)) ++n;
-        }
-    }
-    return n;
-}
-
-// The tour running in a fresh Xvfb server, its working folder a fresh one
-// (where an ERROR.txt would land).
-struct TourRun {
-    TempDir dir;
-    ProgramRun run;
-
-    // Starts the tour with these arguments; false (and a failure) when no window came.
-    bool start(std::vector<std::string> arguments = {}) {
-        EXPECT_FALSE(run.display.empty()) << "Xvfb did not start";
-        run.program = TOUR_PROGRAM;
-        run.arguments = arguments;
-        bool shown = run.start(dir.path) && run.find_window(TITLE);
-        EXPECT_TRUE(shown) << dir.read("ERROR.txt");
-        pause_ms(600);
-        return shown;
-    }
-    // Presses a scene's function key and waits until the help line lights
-    // the scene's name (its first frame is then drawn), then a little more.
-    void show(const char* f_key) {
-        Screenshot before = run.screenshot();
-        run.key(f_key);
-        for (int waited = 0; waited < 10000; waited += 50) {
-            if (changed_pixels(before, run.screenshot(), 0, 0, W, 26) > 0) break;
-            pause_ms(50);
-        }
-        pause_ms(200);
-    }
-    // Moves the pointer to drawing coordinates (y up).
-    void point_at(int x, int y) {
-        run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(x) + " " +
-                    std::to_string(H - y));
-        pause_ms(150);
-    }
-    // Escape ends the tour with status 0.
-    void quit() {
-        run.key("Escape");
-        EXPECT_EQ(run.wait_exit(5000), 0);
-    }
-};
+const int W = TOUR_W, H = TOUR_H;
 
 TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
     for (bool native : {false, true}) {
@@ -406,11 +327,11 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
             std::filesystem::remove(path);
         else
             tour.dir.write(std::string("assets/") + c.file, "not what it should be");
-        tour.run.program = TOUR_PROGRAM;
+        tour.run.program = tour.program;
         tour.run.arguments = {"--assets", assets};
         ASSERT_TRUE(tour.run.start(tour.dir.path));
         if (c.scene_key) {
-            ASSERT_TRUE(tour.run.find_window(TITLE));
+            ASSERT_TRUE(tour.run.find_window(TOUR_TITLE));
             pause_ms(300);
             tour.run.key(c.scene_key);
         }

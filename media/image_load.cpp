@@ -59,60 +59,6 @@ void cmyk_to_rgb(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
-// The file as SDL_image reads it, noting whether the decoder asked for bytes
-// past the end: a JPEG decoder is then handed a made-up end of picture, and
-// the rows it never received would come out as one flat colour.
-struct WatchedFile {
-    SDL_RWops* file;
-    bool read_past_end;
-};
-
-int watched_seek(SDL_RWops* context, int offset, int whence) {
-    WatchedFile* watched = static_cast<WatchedFile*>(context->hidden.unknown.data1);
-    return SDL_RWseek(watched->file, offset, whence);
-}
-
-int watched_read(SDL_RWops* context, void* bytes, int size, int count) {
-    WatchedFile* watched = static_cast<WatchedFile*>(context->hidden.unknown.data1);
-    int read = SDL_RWread(watched->file, bytes, size, count);
-    if (read == 0 && size > 0 && count > 0) watched->read_past_end = true;
-    return read;
-}
-
-int watched_write(SDL_RWops*, const void*, int, int) { return -1; }
-int watched_close(SDL_RWops* context) {
-    SDL_FreeRW(context);
-    return 0;
-}
-
-// IMG_Load of the file; a JPEG whose data end before the picture does ends
-// through fatal_error naming the file.
-SDL_Surface* decode_watching_the_end(const std::string& path) {
-    WatchedFile watched{SDL_RWFromFile(os_path(path).c_str(), "rb"), false};
-    if (watched.file == nullptr) return nullptr;
-    SDL_RWops* reader = SDL_AllocRW();
-    if (reader == nullptr) {
-        SDL_RWclose(watched.file);
-        return nullptr;
-    }
-    reader->seek = watched_seek;
-    reader->read = watched_read;
-    reader->write = watched_write;
-    reader->close = watched_close;
-    reader->hidden.unknown.data1 = &watched;
-    // The extension is SDL_image's hint for formats without a signature, as IMG_Load gives it.
-    size_t dot = path.rfind('.');
-    std::string hint = dot == std::string::npos ? "" : path.substr(dot + 1);
-    SDL_Surface* decoded = IMG_LoadTyped_RW(reader, 1, dot == std::string::npos ? nullptr : hint.data());
-    bool jpeg = watched.read_past_end && is_jpeg(path);
-    SDL_RWclose(watched.file);
-    if (jpeg) {
-        if (decoded != nullptr) SDL_FreeSurface(decoded);
-        fatal_error(path + ": JPEG data cut short");
-    }
-    return decoded;
-}
-
 // A surface whose bytes are already laid out as the format says; a colour
 // key or a palette still needs the conversion.
 bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& wanted) {
@@ -125,11 +71,15 @@ bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& wanted)
 // Decodes the file and converts it to bytes red-green-blue(-alpha) whatever
 // the decoder gave (palette, grey, no alpha...). A size the header gives is
 // checked before decoding, so a damaged header cannot make the decoder
-// allocate gigabytes.
+// allocate gigabytes, and so are a JPEG's data, whose missing rows SDL_image
+// would fill with one flat colour.
 PictureRows decoded_rows(const std::string& path, bool with_alpha) {
     int64_t header_width = 0, header_height = 0;
-    if (read_header_size(path, header_width, header_height)) check_texture_size(path, header_width, header_height);
-    SDL_Surface* decoded = decode_watching_the_end(path);
+    if (read_header_size(path, header_width, header_height)) {
+        check_texture_size(path, header_width, header_height);
+        if (jpeg_data_too_short(path)) fatal_error(path + ": JPEG data cut short");
+    }
+    SDL_Surface* decoded = IMG_Load(os_path(path).c_str());
     if (decoded == nullptr) fatal_error(path);
     check_texture_size(path, decoded->w, decoded->h);
     if (decoded->format->BytesPerPixel == 4 && is_jpeg(path)) cmyk_to_rgb(decoded);

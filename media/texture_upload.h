@@ -38,3 +38,8 @@ PictureRows read_bmp_rows(const std::string& path, bool keyed);
 // The width and height in a JPEG or PNG file's header, read without decoding;
 // false for other files and damaged headers (picture_header.cpp).
 bool read_header_size(const std::string& path, int64_t& width, int64_t& height);
+// True when the file is a JPEG whose data cannot hold, or do not reach the end
+// of, the picture its header claims; a quick decoding at an eighth of the
+// size that SDL_image, which fills missing rows silently, cannot give
+// (picture_header.cpp).
+bool jpeg_data_too_short(const std::string& path);

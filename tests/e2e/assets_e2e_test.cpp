@@ -114,6 +114,10 @@ TEST(Assets, DamagedAndOversizedPicturesAreRefusedInBoundedMemory) {
          "Images/Terrain.jpg: picture 16000 x 40000" + too_large, ""},
         {"Images/Terrain.jpg", false, asset("Images/Terrain.jpg").substr(0, 100000),
          "Images/Terrain.jpg: JPEG data cut short", ""},
+        {"Images/Terrain.jpg", false, jpeg_claiming(asset("Images/Terrain.jpg"), 1024, 1536),
+         "Images/Terrain.jpg: JPEG data cut short", ""},
+        {"Images/Terrain.jpg", false, jpeg_claiming(asset("Images/Terrain.jpg"), 16384, 16384),
+         "Images/Terrain.jpg: JPEG data cut short", ""},
         {"Images/Ballon.bmp", false, "", "FOUTAGE DE GUEULE !!!!!", ""},
         {"Images/PA1.bmp", false, asset("Images/PA1.bmp").substr(0, 53), "Oups ! BMP != 54... I did it again!", ""},
     };

@@ -58,9 +58,11 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"claims_20000.bmp", pixels_after(bmp_header(20000, 20000), 12288), true, "claims_20000.bmp" + CUT_SHORT},
         {"claims_46340.bmp", pixels_after(bmp_header(46340, 15447), 49152), true, "claims_46340.bmp" + CUT_SHORT},
         {"claims_16384.bmp", pixels_after(bmp_header(16384, 16384), 49152), true, "claims_16384.bmp" + CUT_SHORT},
-        // SDL_image would show the rows the file no longer holds in one flat colour.
+        // SDL_image would show the rows the file does not hold in one flat colour.
         {"cut.jpg", JPEG.substr(0, JPEG.size() - 12), true, "cut.jpg: JPEG data cut short"},
-        {"no_end.JPG", JPEG.substr(0, JPEG.size() - 2), true, "no_end.JPG: JPEG data cut short"},
+        {"taller.JPG", jpeg_claiming(JPEG, 5, 64), true, "taller.JPG: JPEG data cut short"},
+        // Fewer bits than blocks: refused without decoding.
+        {"claims_4000.jpg", jpeg_claiming(JPEG, 4000, 4000), true, "claims_4000.jpg: JPEG data cut short"},
     };
     for (bool blend : {false, true}) {
         for (const Case& c : cases) {

@@ -50,6 +50,33 @@ TEST(PictureHeader, SizeOfJpegAndPngWithoutDecoding) {
     EXPECT_FALSE(read_header_size(dir.file("missing.png"), width, height));
 }
 
+TEST(PictureHeader, JpegDataMustReachTheEndOfThePicture) {
+    TempDir dir;
+    const std::string jpeg = read_file_bytes(fixture_path("red_over_blue.jpg"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool too_short;
+    } cases[] = {
+        {"whole.jpg", jpeg, false},
+        {"cmyk.jpg", read_file_bytes(fixture_path("cmyk.jpg")), false},
+        {"grey.jpg", read_file_bytes(fixture_path("grey.jpg")), false},
+        {"trailing.jpg", jpeg + std::string(100, '\0'), false},
+        {"no_end_marker.jpg", jpeg.substr(0, jpeg.size() - 2), false},  // every row is there
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 12), true},
+        {"taller.jpg", jpeg_claiming(jpeg, 5, 64), true},
+        {"wider.jpg", jpeg_claiming(jpeg, 80, 16), true},
+        {"claims_4000.jpg", jpeg_claiming(jpeg, 4000, 4000), true},
+        // Not JPEGs at all: for the decoder to judge.
+        {"png.jpg", png_file(2, 1, PNG_GREY, std::string(2, '\0')), false},
+        {"text.jpg", "\xFF\xD8\xFF not really a picture", false},
+    };
+    for (const Case& c : cases) {
+        dir.write(c.name, c.bytes);
+        EXPECT_EQ(jpeg_data_too_short(dir.file(c.name)), c.too_short) << c.name;
+    }
+}
+
 TEST(TextureUpload, ReportsWhatGlRefusesAndOnlyThat) {
     open_test_window();
     GLint largest = 0;

@@ -6,7 +6,8 @@
 //   startup_bench launches N PROGRAM   N launches in a row on a busy display;
 //                                      how many reached their first frame
 // Programs run in the folder given by --dir (default: the working directory),
-// the probe is the one given by --probe.
+// the probe is the one given by --probe. --free-slots, --churners and
+// --churn-pause-us set how busy the busy display is.
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -33,7 +34,7 @@ const char* FIELDS[] = {"total", "start", "connection", "window", "pictures", "f
 
 // The busy display: all but a few of the server's client slots held,
 // programs drawing without pause, and processes that open and close
-// connections without pause, so that the free slots come and go.
+// connections with short pauses, so that the free slots come and go.
 const int MAX_CLIENTS = 64;
 int free_slots = 4;  // --free-slots
 const int DRAWING_PROGRAMS = 3;

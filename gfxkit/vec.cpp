@@ -31,7 +31,11 @@ Vec2 Vec2::plus(const Vec2& o) const { return {x + o.x, y + o.y}; }
 Vec2 Vec2::minus(const Vec2& o) const { return {x - o.x, y - o.y}; }
 Vec2 Vec2::times(float k) const { return {x * k, y * k}; }
 float Vec2::dot(float ox, float oy) const { return x * ox + y * oy; }
-float Vec2::length() const { return float(std::sqrt(double(x) * x + double(y) * y)); }
+// The squares are summed in single precision, like the rest of the vector arithmetic.
+float Vec2::length() const {
+    float s = x * x + y * y;
+    return float(std::sqrt(double(s)));
+}
 
 void Vec2::normalise() {
     float len = length();

@@ -24,7 +24,7 @@ struct Vec2 {
     Vec2 minus(const Vec2& o) const;
     Vec2 times(float k) const;
     float dot(float ox, float oy) const;  // x*ox + y*oy
-    float length() const;                 // sqrt(x^2 + y^2)
+    float length() const;                 // sqrt(x^2 + y^2), the sum in single precision
     void normalise();                     // unit length; the zero vector stays zero
 };
 

@@ -36,6 +36,9 @@ TEST(Vectors, Arithmetic) {
     EXPECT_FLOAT_EQ(p.minus(q).y, 3.5f);
     EXPECT_FLOAT_EQ(p.times(2).y, 8);
     EXPECT_FLOAT_EQ(p.dot(-1, 0.5f), -1);
+    // 16 + 0.0113306 summed as a float is 16.0113297 (steps of 2^-19 there),
+    // whose root is 4.00141573; summed in double the root would be 4.00141621.
+    EXPECT_EQ((Vec2{4, 0.1064453125f}).length(), 4.00141573f);
 }
 
 TEST(Vectors, Normalise) {

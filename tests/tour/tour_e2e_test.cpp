@@ -227,15 +227,25 @@ TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
     const int centre = 400 * 300;
     Screenshot first = tour.run.screenshot();
     EXPECT_GT(count_pixels(first, 312, 234, 712, 534, tunnel_wall), centre * 6 / 10);
-    pause_ms(700);
-    Screenshot later = tour.run.screenshot();
-    int top1 = bar_top(first), top2 = bar_top(later);
-    ASSERT_GT(top1, 100);
-    ASSERT_GT(top2, 100);
-    EXPECT_GT(std::abs(top2 - top1), 20) << "the gauge fills or empties";
+    // The bar fills and empties over 2.5 s each way: three looks 0.7 s apart
+    // cannot all fall level, even around a turn.
+    Screenshot later = first;
+    int lowest = H, highest = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            pause_ms(700);
+            later = tour.run.screenshot();
+        }
+        int top = bar_top(later);
+        ASSERT_GT(top, 100);
+        lowest = std::min(lowest, top);
+        highest = std::max(highest, top);
+    }
+    EXPECT_GT(highest - lowest, 40) << "the gauge fills or empties";
     // The marker, a light snowflake, rides on the bar's top.
     auto light = [](Rgb c) { return c.r > 180 && c.g > 200 && c.b > 220; };
-    EXPECT_GT(count_pixels(later, 910, top2 - 25, 970, top2 + 25, light), 20);
+    int top = bar_top(later);
+    EXPECT_GT(count_pixels(later, 910, top - 25, 970, top + 25, light), 20);
 
     tour.run.key("t");
     pause_ms(1300);

@@ -1,6 +1,6 @@
-// axes_gizmo.h: arrows and cones for drawing coordinate axes in the current
-// model-view frame. They set the colour and the line width (1.2) and leave
-// texturing and depth testing as they are: disable texturing first for pure colour.
+// axes_gizmo.h: arrows and cones that draw coordinate axes in the current
+// model-view frame, lengths in its units. They set the colour and the line width
+// (1.2) and leave texturing and depth testing alone: disable texturing for pure colour.
 #pragma once
 
 // An open cone (no base) around +z: apex at (0, 0, height), rim of radius at z = 0.

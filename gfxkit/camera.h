@@ -1,8 +1,6 @@
-// camera.h: Camera3D, an animated position, orientation and scale used either
-// as the viewer of a scene (is_view 1: each frame call set_perspective, then
-// apply) or as the placement of one object (is_view 0: apply replaces the
-// model-view matrix). Coordinates are tweens on now_ms, so moves given a
-// duration in milliseconds glide; angles are radians.
+// camera.h: Camera3D, an animated pose (tweens on now_ms: durations in ms,
+// angles in radians). As the viewer (is_view 1) call set_perspective, then apply,
+// each frame; as an object's placement, apply replaces the model-view matrix.
 #pragma once
 #include <cstdint>
 #include <cstdio>

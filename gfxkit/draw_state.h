@@ -1,7 +1,6 @@
-// draw_state.h: records that capture the GL state the toolkit's overlays
-// change and put it back. Capture before changing the state, restore after;
-// neither record covers the bound texture. The default 3D state and the
-// pixel-space projection are on `graphics` (media/sprite.h).
+// draw_state.h: records of the GL state the toolkit's overlays change: capture
+// (or save) before changing it, restore after; the bound texture is not covered.
+// The default 3D state and the pixel projection are on `graphics` (media/sprite.h).
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-// geometry.h: stateless geometric and colour helpers on the `geometry` object:
-// a basis as a GL matrix, projection onto a plane, the two 2D orientation
-// tests, packed-colour conversion and a red/blue swap for pixel buffers.
+// geometry.h: stateless helpers on the global `geometry`, nothing to set up or
+// keep: a basis as a GL matrix, a point dropped onto a plane, two 2D orientation
+// tests (y up), packed colours (0xBBGGRR from and to floats 0-1), a red/blue swap.
 #pragma once
 #include <cstdint>
 

@@ -1,7 +1,6 @@
-// primitives.h: points, lines and rectangle outlines in a flat colour (members
-// of `graphics`, declared in media/sprite.h) and axes drawn at a point. Each
-// flat-colour primitive switches texturing and depth testing off to draw and
-// leaves both ON afterwards, whatever they were before.
+// primitives.h: flat-colour points, lines and rectangle outlines (call them on
+// `graphics`, media/sprite.h) and axes at a point, in the current projection's
+// units, sizes in pixels, colours 0-1. Each leaves texturing and depth testing ON.
 #pragma once
 #include "gfxkit/vec.h"
 

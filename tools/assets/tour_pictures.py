@@ -22,7 +22,7 @@ SKY_FACES = (
     ("right", (170, 60, 200)),
     ("up", (60, 200, 220)),
 )
-SKY_SIZE = 256
+SKY_SIZE = 512
 TEXTURE_SIZE = 256
 MARKER_FRAMES = 8
 MARKER_SIZE = 64

@@ -1,6 +1,7 @@
 // gauge.h: a gauge drawn from a frame set: a square, a bar above it filled to
 // a fraction, and an animated marker riding on top of the bar. Draw it in a
-// 2D or 3D view each frame, counting tick up by one:
+// 2D or 3D view each frame (position and size in the view's units), counting
+// tick up by one:
 //   draw_gauge(set, 100, 100, 0, 64, 0.5f, 2, tick++);
 // The set's textures: 0 the square, 1 the bar, 2 onward the marker's frames.
 #pragma once

@@ -1,6 +1,7 @@
 // piano_keyboard.h: computer keys mapped to note numbers, and a 3D piano whose
-// keys sink when played and rise back over the next ten frames. Set up once,
-// place it through the record's x, y, z and angles, and each frame:
+// keys sink when played and rise back over the next ten frames. Set up once
+// (sizes in model units), place it through the record's x, y, z and angles
+// (degrees), and each frame:
 //   int32_t note = note_for_key(code); if (note > 0) piano.press[note] = 100;
 //   piano.draw();
 // Note n is a white key when (n + 11) mod 12 is 0, 2, 4, 5, 7, 9 or 11, a

@@ -1,6 +1,7 @@
 // rounded_rect.h: flat rectangles with quarter-circle corners, and boxes whose
-// four edges along z are rounded. Sizes are full widths, angles in degrees; a
-// texture of KEEP_TEXTURE (-1) draws with the texture bound now.
+// four edges along z are rounded, drawn each frame with the model-view matrix
+// current. Sizes are full widths in model units, angles in degrees; a texture
+// of KEEP_TEXTURE (-1) draws with the texture bound now.
 //   draw_rounded_rect(cx, cy, z, width, height, roundness, segments, texture);  immediate mode
 //   graphics.draw_rounded_rect_arrays(...same...);  the same shape through client vertex arrays
 //   graphics.draw_rounded_box(x, y, z, width, height, depth, roundness, segments,

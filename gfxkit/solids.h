@@ -1,6 +1,7 @@
-// solids.h: a textured sphere and box for simple 3D scenes, in immediate mode.
-// Sizes are full extents in model units; a texture of KEEP_TEXTURE (-1) draws
-// with the texture bound now. The box operations are members of `graphics`:
+// solids.h: a textured sphere and box for simple 3D scenes, drawn in immediate
+// mode each frame wherever the scene needs them, with the model-view matrix
+// current. Sizes are full extents in model units; a texture of KEEP_TEXTURE
+// (-1) draws with the texture bound now. The box operations are members of `graphics`:
 //   graphics.draw_box(x, y, z, w, h, d, texture);          corner and extents
 //   graphics.draw_box_centred(x, y, z, w, h, d, texture);  centre and extents
 //   graphics.draw_sphere_at(x, y, z, radius, stacks, slices, texture, u_shift, v_shift);

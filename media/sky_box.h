@@ -1,7 +1,8 @@
 // sky_box.h: the six face textures of a cube drawn around the viewer, loaded
 // from picture files named by one of three schemes. Load once after the window
-// opens, e.g. load_sky_box(sky, "Sky/", "night", 2, "000000"); loading again
-// into the same record deletes the textures of the previous box.
+// opens, e.g. load_sky_box(sky, "Sky/", "night", 2, "000000") (loading again
+// deletes the previous box's textures); then each frame, before anything else,
+// sky.draw(size, angle): size half the cube's edge in model units, angle radians about y.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -66,7 +66,7 @@ TEST(NativeExample, DrawsSwitchesAndQuitsOnEscape) {
     EXPECT_GT(lit, 0);
 
     tap(server, "F10");
-    EXPECT_TRUE(reaches_decorations(server, long(STYLE_OVERLAPPED_WINDOW) & ~FRAME));
+    EXPECT_TRUE(reaches_decorations(server, 0));  // nothing left for a window manager to draw
     tap(server, "F10");
     EXPECT_TRUE(reaches_decorations(server, long(STYLE_OVERLAPPED_WINDOW)));
     tap(server, "F11");

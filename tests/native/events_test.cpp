@@ -129,8 +129,16 @@ TEST(NativeWindowEvents, ResizeReachesTheSurfaceAndViewport) {
 
 TEST(NativeWindowEvents, ResizeThroughXdotool) {
     open_native_window(640, 480, false);
-    run_xdotool("windowsize --sync " + std::to_string(native_window.window) + " 420 260");
-    settle();
+    // xdotool is a client of its own: its resize reaches the window's
+    // connection in its own time, and a busy server may refuse it at first.
+    auto resized = [] {
+        WindowGeometry g = window_geometry(native_window.window);
+        return g.width == 420 && g.height == 260;
+    };
+    for (int attempt = 0; attempt < 3 && !resized(); ++attempt)
+        run_xdotool("windowsize --sync " + std::to_string(native_window.window) + " 420 260");
+    ASSERT_TRUE(resized());
+    EXPECT_TRUE(settle_until([] { return native_window.surface_height == 260.0f; }));
     EXPECT_EQ(native_window.surface_width, 420.0f);
     EXPECT_EQ(native_window.surface_height, 260.0f);
 }

@@ -79,6 +79,12 @@ const SymbolKey SYMBOL_KEYS[] = {
     {XK_Left, KEY_LEFT},           {XK_Up, KEY_UP},         {XK_Right, KEY_RIGHT},
     {XK_Down, KEY_DOWN},           {XK_Page_Up, KEY_PAGE_UP}, {XK_Page_Down, KEY_PAGE_DOWN},
     {XK_Home, KEY_HOME},           {XK_End, KEY_END},
+    // The keypad's keys as read without Num Lock, which GLUT too reports
+    // as the arrows and the block above them.
+    {XK_KP_Left, KEY_LEFT},        {XK_KP_Up, KEY_UP},      {XK_KP_Right, KEY_RIGHT},
+    {XK_KP_Down, KEY_DOWN},        {XK_KP_Prior, KEY_PAGE_UP}, {XK_KP_Next, KEY_PAGE_DOWN},
+    {XK_KP_Home, KEY_HOME},        {XK_KP_End, KEY_END},    {XK_KP_Insert, KEY_INSERT},
+    {XK_KP_Delete, KEY_DELETE},
     {XK_Shift_L, KEY_LEFT_SHIFT},  {XK_Shift_R, KEY_RIGHT_SHIFT},
     {XK_Control_L, KEY_LEFT_CONTROL}, {XK_Control_R, KEY_RIGHT_CONTROL},
     {XK_Alt_L, KEY_LEFT_ALT},      {XK_Alt_R, KEY_RIGHT_ALT}, {XK_ISO_Level3_Shift, KEY_RIGHT_ALT},

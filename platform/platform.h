@@ -90,11 +90,14 @@ void swap_window_buffers(void* connection, unsigned long window);
 // Maps and raises the window, waits (up to a second) until it can be seen,
 // and gives it the keyboard focus.
 void show_x11_window(void* connection, unsigned long window);
+// The style as this process last wrote it (else as the window's hints have
+// it). Written as the window manager's decorations, none at all once the
+// caption, border and sizing frame are gone; position and size are kept.
 uint32_t read_window_style(void* connection, unsigned long window);
-void write_window_style(void* connection, unsigned long window, uint32_t style);  // position and size kept
+void write_window_style(void* connection, unsigned long window, uint32_t style);
 // Moves and resizes the window (the client area; at least 1 x 1) and waits
 // for the server's answer; false when the window does not exist or the
-// request fails.
+// request fails. The size it sets comes as no size message.
 bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
 
 // Window messages, numbered and packed as the window procedure expects them:

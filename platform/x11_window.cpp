@@ -33,6 +33,22 @@ struct KnownSize {
 };
 std::vector<KnownSize> known_sizes;
 
+// Each window's style as last written. The decorations property cannot
+// hold it whole: a window manager frames a window whose hints name any
+// decoration, the title bar's buttons included.
+struct KnownStyle {
+    Window window;
+    uint32_t style;
+};
+std::vector<KnownStyle> known_styles;
+const uint32_t FRAME_PARTS = STYLE_BORDER | STYLE_SIZING_FRAME | STYLE_CAPTION;
+
+template <typename Known>
+void forget_window(std::vector<Known>& known, Window w) {
+    known.erase(std::remove_if(known.begin(), known.end(), [&](const Known& k) { return k.window == w; }),
+                known.end());
+}
+
 // Mouse and modifier flags of a mouse message's wparam.
 const uintptr_t FLAG_LEFT = 0x01, FLAG_RIGHT = 0x02, FLAG_SHIFT = 0x04, FLAG_CONTROL = 0x08,
                 FLAG_MIDDLE = 0x10;
@@ -148,9 +164,8 @@ bool translate(Display* d, const XEvent& e, WindowMessage& m) {
     switch (e.type) {
     case ConfigureNotify: return size_message(e.xconfigure, m);
     case DestroyNotify:
-        known_sizes.erase(std::remove_if(known_sizes.begin(), known_sizes.end(),
-                                         [&](const KnownSize& k) { return k.window == e.xdestroywindow.window; }),
-                          known_sizes.end());
+        forget_window(known_sizes, e.xdestroywindow.window);
+        forget_window(known_styles, e.xdestroywindow.window);
         return false;
     case MotionNotify:
         m.message = MESSAGE_MOUSE_MOVE;
@@ -263,6 +278,9 @@ uint32_t read_window_style(void* handle, unsigned long window) {
     Display* d = display_of(handle);
     uint32_t style = STYLE_OVERLAPPED_WINDOW;  // what a window manager gives a window without hints
     if (!d || !window) return style;
+    for (const KnownStyle& k : known_styles) {
+        if (k.window == window) return k.style;
+    }
     X11ErrorTrap trap(d);
     Atom type;
     int format;
@@ -281,8 +299,12 @@ uint32_t read_window_style(void* handle, unsigned long window) {
 void write_window_style(void* handle, unsigned long window, uint32_t style) {
     Display* d = display_of(handle);
     if (!d || !window) return;
+    forget_window(known_styles, window);
+    known_styles.push_back({window, style});
     X11ErrorTrap trap(d);
-    long fields[MOTIF_HINT_FIELDS] = {MOTIF_HINTS_DECORATIONS, 0, long(style), 0, 0};
+    // Without a caption, border or sizing frame there is nothing to frame.
+    long decorations = (style & FRAME_PARTS) ? long(style) : 0;
+    long fields[MOTIF_HINT_FIELDS] = {MOTIF_HINTS_DECORATIONS, 0, decorations, 0, 0};
     XChangeProperty(d, window, motif_wm_hints, motif_wm_hints, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(fields), MOTIF_HINT_FIELDS);
 }
@@ -291,8 +313,15 @@ bool move_x11_window(void* handle, unsigned long window, int x, int y, int width
     Display* d = display_of(handle);
     if (!d || !window) return false;
     X11ErrorTrap trap(d);
-    XMoveResizeWindow(d, window, x, y, unsigned(std::max(width, 1)), unsigned(std::max(height, 1)));
-    return !trap.failed();
+    int made_width = std::max(width, 1), made_height = std::max(height, 1);
+    XMoveResizeWindow(d, window, x, y, unsigned(made_width), unsigned(made_height));
+    if (trap.failed()) return false;
+    // The caller has the size it asked for; the server's answer to this
+    // very request is no news (a size of 0 made 1 stays 0 for the caller).
+    // A size the server or a window manager makes of it instead still is.
+    forget_window(known_sizes, window);
+    known_sizes.push_back({window, made_width, made_height});
+    return true;
 }
 
 intptr_t pack_halves(int low, int high) { return intptr_t(uint32_t(uint16_t(low)) | uint32_t(uint16_t(high)) << 16); }

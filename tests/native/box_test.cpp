@@ -63,11 +63,14 @@ TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
     start_child(server, dir.file("stderr"), show_box);
     ASSERT_TRUE(box_with_focus(server));
     EXPECT_EQ(server.xdotool("getwindowname " + std::to_string(server.window)), "ERROR\n");
-    pause_ms(100);  // the first drawing
-    Screenshot shot = server.screenshot();
-    ASSERT_GT(shot.height, 48);
-    uint8_t r, g, b;
-    shot.pixel(24, shot.height - 1 - 44, r, g, b);  // inside the warning triangle
+    // Until the first drawing is shown: inside the warning triangle.
+    uint8_t r = 0, g = 0, b = 0;
+    for (int waited = 0; waited < 10000 && !(r == 255 && g == 215 && b == 0); waited += 20) {
+        pause_ms(20);
+        Screenshot shot = server.screenshot();
+        ASSERT_GT(shot.height, 48);
+        shot.pixel(24, shot.height - 1 - 44, r, g, b);
+    }
     EXPECT_EQ(r, 255);
     EXPECT_EQ(g, 215);
     EXPECT_EQ(b, 0);

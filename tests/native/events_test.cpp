@@ -129,8 +129,16 @@ TEST(NativeWindowEvents, ResizeReachesTheSurfaceAndViewport) {
 
 TEST(NativeWindowEvents, ResizeThroughXdotool) {
     open_native_window(640, 480, false);
-    run_xdotool("windowsize --sync " + std::to_string(native_window.window) + " 420 260");
-    settle();
+    // xdotool is a client of its own: its resize reaches the window's
+    // connection in its own time, and a busy server may refuse it at first.
+    auto resized = [] {
+        WindowGeometry g = window_geometry(native_window.window);
+        return g.width == 420 && g.height == 260;
+    };
+    for (int attempt = 0; attempt < 3 && !resized(); ++attempt)
+        run_xdotool("windowsize --sync " + std::to_string(native_window.window) + " 420 260");
+    ASSERT_TRUE(resized());
+    EXPECT_TRUE(settle_until([] { return native_window.surface_height == 260.0f; }));
     EXPECT_EQ(native_window.surface_width, 420.0f);
     EXPECT_EQ(native_window.surface_height, 260.0f);
 }
@@ -143,7 +151,8 @@ TEST(NativeWindowEvents, KeysReachTheSnapshotWithTheirVirtualCodes) {
     } cases[] = {{XK_a, KEY_A},         {XK_t, KEY_T},           {XK_5, '5'},
                  {XK_Return, KEY_ENTER}, {XK_Escape, KEY_ESCAPE}, {XK_space, KEY_SPACE},
                  {XK_Left, KEY_LEFT},   {XK_Down, KEY_DOWN},     {XK_Page_Up, KEY_PAGE_UP},
-                 {XK_F10, KEY_F1 + 9},  {XK_F11, KEY_F1 + 10},   {XK_Shift_L, KEY_LEFT_SHIFT}};
+                 {XK_F10, KEY_F1 + 9},  {XK_F11, KEY_F1 + 10},   {XK_Shift_L, KEY_LEFT_SHIFT},
+                 {XK_KP_Left, KEY_LEFT}, {XK_KP_8, KEY_UP},      {XK_KP_Delete, KEY_DELETE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         key(c.symbol, true);
@@ -183,6 +192,8 @@ TEST(NativeWindowEvents, KeySymbolsMapLikeTheGlutCharacters) {
     EXPECT_EQ(key_code_of_keysym(XK_eacute), '2');
     EXPECT_EQ(key_code_of_keysym(XK_A), KEY_A);
     EXPECT_EQ(key_code_of_keysym(XK_KP_Enter), KEY_ENTER);
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Home), KEY_HOME);  // the keypad as GLUT reports it
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Next), KEY_PAGE_DOWN);
     EXPECT_EQ(key_code_of_keysym(XK_F12), KEY_F1 + 11);
     EXPECT_EQ(key_code_of_keysym(XK_Control_R), KEY_RIGHT_CONTROL);
     EXPECT_EQ(key_code_of_keysym(XK_VoidSymbol), 0);

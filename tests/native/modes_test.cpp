@@ -136,19 +136,35 @@ TEST(NativeWindowModes, SwitchingOffBeforeAnySwitchOnAsksForThreeHundredByZero) 
     EXPECT_EQ(native_window.surface_height, 0.0f);
     expect_viewport(300, 0);
     expect_window(0, 0, 300, 1);  // X has no window of height 0
+    // The server's answer to the move is no size message: the record keeps 0.
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(native_window.surface_height, 0.0f);
+    expect_viewport(300, 0);
 }
 
 TEST(NativeWindowModes, BorderComesAndGoesWithoutMoving) {
     open_native_window(400, 300, false);
     native_window.move_window(50, 60, 400, 300);
+    // Without caption and frame a window manager must draw nothing: a hint
+    // naming the title bar's buttons alone still gets a frame from some.
     native_window.set_border(false);
-    EXPECT_EQ(window_decorations(native_window.window), long(STYLE_OVERLAPPED_WINDOW) & ~FRAME);
+    EXPECT_EQ(window_decorations(native_window.window), 0);
+    EXPECT_EQ(read_window_style(native_window.instance, native_window.window), uint32_t(STYLE_OVERLAPPED_WINDOW & ~FRAME));
     native_window.set_border(false);
-    EXPECT_EQ(window_decorations(native_window.window), long(STYLE_OVERLAPPED_WINDOW) & ~FRAME);
-    native_window.set_border(true);
+    EXPECT_EQ(window_decorations(native_window.window), 0);
+    native_window.set_border(true);  // the buttons come back with the caption
     EXPECT_EQ(window_decorations(native_window.window), long(STYLE_OVERLAPPED_WINDOW));
     expect_window(50, 60, 400, 300);
     EXPECT_EQ(settle(), 0);  // no size change either
+}
+
+TEST(NativeWindowModes, BorderOfAFullScreenWindowIsCaptionAndFrameOnly) {
+    open_native_window(SCREEN_WIDTH, SCREEN_HEIGHT, true);
+    ASSERT_EQ(native_window.fullscreen, 1);
+    native_window.set_border(true);
+    EXPECT_EQ(window_decorations(native_window.window), FRAME);
+    native_window.set_border(false);
+    EXPECT_EQ(window_decorations(native_window.window), 0);
 }
 
 TEST(NativeWindowModes, MoveSetsTheSurfaceAndViewport) {
@@ -158,7 +174,7 @@ TEST(NativeWindowModes, MoveSetsTheSurfaceAndViewport) {
     EXPECT_EQ(native_window.surface_width, 333.0f);
     EXPECT_EQ(native_window.surface_height, 222.0f);
     expect_viewport(333, 222);
-    settle();  // the size message agrees
+    settle();  // nothing from the server undoes it
     EXPECT_EQ(native_window.surface_width, 333.0f);
 }
 

@@ -19,6 +19,10 @@ void open_native_window(int width, int height, bool fullscreen);
 // they caused have reached the window's connection, then pumps; the number
 // of messages dispatched.
 int settle();
+// Pumps until done() holds, for up to timeout_ms; whether it came. For
+// events that a program of its own (xdotool) causes, which settle cannot
+// wait for.
+bool settle_until(bool (*done)(), int timeout_ms = 10000);
 
 // Driving, through XTEST and plain requests of the second connection.
 void pointer_to(int screen_x, int screen_y);

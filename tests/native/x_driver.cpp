@@ -63,6 +63,15 @@ int settle() {
     return native_window.pump_messages();
 }
 
+bool settle_until(bool (*done)(), int timeout_ms) {
+    for (int waited = 0;; waited += 10) {
+        settle();
+        if (done()) return true;
+        if (waited >= timeout_ms) return false;
+        pause_ms(10);
+    }
+}
+
 void pointer_to(int screen_x, int screen_y) {
     XTestFakeMotionEvent(user(), 0, screen_x, screen_y, CurrentTime);
     XFlush(user());

@@ -2,7 +2,6 @@
  * that no shared library is unloaded before the leak check at exit: Mesa
  * unloads its driver then, and the driver's allocations would be reported
  * from a module that no suppression can name. */
-#include <stddef.h>
 
 int dlclose(void* handle) {
     (void)handle;

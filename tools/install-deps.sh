@@ -15,7 +15,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libxtst-dev
   xvfb xauth xdotool x11-utils
-  desktop-file-utils
+  desktop-file-utils file
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

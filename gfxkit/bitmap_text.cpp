@@ -38,10 +38,13 @@ float scaled_width(const BitmapFont& font, const BitmapGlyph& glyph, float char_
     return pixel_width(glyph) / float(font.max_width) * char_width;
 }
 
-// One gradient colour 0xRRGGBB times the colour saved before drawing.
-void gradient_colour(int32_t colour, const GLfloat* saved) {
-    glColor3f(float(colour >> 16) / 256 * saved[0], float((colour >> 8) % 256) / 256 * saved[1],
-              float(colour % 256) / 256 * saved[2]);
+// One gradient colour 0xRRGGBB times the colour saved before drawing, as r, g, b.
+struct GradientColour {
+    GLfloat rgb[3];
+};
+GradientColour gradient_colour(int32_t colour, const GLfloat* saved) {
+    return {{float(colour >> 16) / 256 * saved[0], float((colour >> 8) % 256) / 256 * saved[1],
+             float(colour % 256) / 256 * saved[2]}};
 }
 
 // Texture coordinates given in sheet pixels: column c and row r land on
@@ -74,6 +77,9 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
     const TextStyle& shading = style_record(font, style);
     bool graded = shading.top_colour != 0 || shading.bottom_colour != 0;
     if (graded) glShadeModel(GL_SMOOTH);
+    // The same two colours for every glyph.
+    const GradientColour top_shade = gradient_colour(shading.top_colour, saved.colour);
+    const GradientColour bottom_shade = gradient_colour(shading.bottom_colour, saved.colour);
     const bool sheet_size = char_width == SHEET_SIZE;
     const bool drawable = sheet_size || can_scale(font);
 
@@ -94,16 +100,16 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
         float y0 = y - h * descent;
         const float left = float(g.left_column), right = float(g.right_column);
         const float top = float(g.top_row), bottom = float(g.bottom_row);
-        if (graded) gradient_colour(shading.bottom_colour, saved.colour);
+        if (graded) glColor3fv(bottom_shade.rgb);
         glTexCoord2f(left, bottom);
         glVertex3f(pen, y0, z);
-        if (graded) gradient_colour(shading.top_colour, saved.colour);
+        if (graded) glColor3fv(top_shade.rgb);
         glTexCoord2f(left, top);
         glVertex3f(pen, y0 + h, z);
-        if (graded) gradient_colour(shading.top_colour, saved.colour);
+        if (graded) glColor3fv(top_shade.rgb);
         glTexCoord2f(right, top);
         glVertex3f(pen + w, y0 + h, z);
-        if (graded) gradient_colour(shading.bottom_colour, saved.colour);
+        if (graded) glColor3fv(bottom_shade.rgb);
         glTexCoord2f(right, bottom);
         glVertex3f(pen + w, y0, z);
         pen += char_height == SHEET_SIZE ? g.extra_advance : w + GLYPH_GAP * char_width;

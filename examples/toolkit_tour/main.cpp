@@ -93,9 +93,10 @@ void draw_help_line() {
         x += text_width(help_font, item, 1) + 14;
     }
     glColor3f(1, 1, 1);
-    std::string keys = std::string(tour_scenes[scene].keys);
-    if (native) keys += keys.empty() ? "F11 : plein \xE9" "cran" : "  F11 : plein \xE9" "cran";
-    keys += keys.empty() ? "\xC9" "chap : quitter" : "  \xC9" "chap : quitter";
+    std::string keys = tour_scenes[scene].keys;
+    auto add_keys = [&keys](const char* more) { keys += (keys.empty() ? "" : "  ") + std::string(more); };
+    if (native) add_keys("F11 : plein \xE9" "cran");
+    add_keys("\xC9" "chap : quitter");
     draw_text(help_font, x + 10, 8, keys, 1);
     glColor3f(1, 1, 1);
 }

@@ -20,12 +20,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {
@@ -91,13 +91,6 @@ int wait_for(pid_t pid, int timeout_ms) {
     return -1;
 }
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::map<std::string, double> parse_report(const std::string& line) {
     std::map<std::string, double> fields;
     std::istringstream in(line);
@@ -150,7 +143,7 @@ int run_times(int runs, const std::vector<std::string>& programs) {
         for (size_t p = 0; p < programs.size(); ++p) {
             unlink(report.c_str());
             int status = wait_for(spawn(programs[p], server.display, report, ""), 20000);
-            std::string line = read_all(report);
+            std::string line = read_file_bytes(report);
             if (status != 0 || line.empty()) {
                 std::fprintf(stderr, "%s: run failed (status %d)\n", programs[p].c_str(), status);
                 continue;
@@ -226,10 +219,10 @@ int run_launches(int launches, const std::string& program) {
     for (int i = 0; i < launches; ++i) {
         unlink(report.c_str());
         int status = wait_for(spawn(program, server.display, report, errors), 20000);
-        std::string line = read_all(report);
+        std::string line = read_file_bytes(report);
         if (status != 0 || line.empty()) {
             ++failed;
-            last_failure = "status " + std::to_string(status) + ": " + read_all(errors);
+            last_failure = "status " + std::to_string(status) + ": " + read_file_bytes(errors);
         } else {
             for (auto& field : parse_report(line)) samples[field.first].push_back(field.second);
         }

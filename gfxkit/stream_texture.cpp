@@ -16,10 +16,9 @@ void StreamTexture::bind() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, STREAM_TEXTURE_SIZE, STREAM_TEXTURE_SIZE, 0, GL_RGB,
                      GL_UNSIGNED_BYTE, pixels);
         uploaded_frame = frame;
-    } else if (frame == uploaded_frame) {
-        glBindTexture(GL_TEXTURE_2D, texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
+        if (frame == uploaded_frame) return;  // the pixels are up already
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, STREAM_TEXTURE_SIZE, STREAM_TEXTURE_SIZE, GL_RGB, GL_UNSIGNED_BYTE,
                         pixels);
         uploaded_frame = frame;

@@ -10,9 +10,7 @@ std::string two_dp(float value) { return text_utils.float_to_text_2dp(value); }
 
 }  // namespace
 
-std::string Camera3D::position_text() {
-    return "x=" + two_dp(x.value()) + " y=" + two_dp(y.value()) + " z=" + two_dp(z.value());
-}
+std::string Camera3D::position_text() { return Vec3{x.value(), y.value(), z.value()}.to_text(); }
 
 std::string Camera3D::angles_text() {
     return "tetX=" + two_dp(tet_x.value()) + " tetY=" + two_dp(tet_y.value()) + " tetZ=" + two_dp(tet_z.value());

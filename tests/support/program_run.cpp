@@ -18,7 +18,6 @@
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
-#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -52,10 +51,9 @@ bool Screenshot::save_ppm(const std::string& path) const {
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& server_options, const std::string& server_log) {
-    XvfbServer server = start_xvfb(server_options, server_log);
-    xvfb_pid = server.pid;
-    if (server.display.empty()) return;
-    std::string name = server.display;
+    xvfb = start_xvfb(server_options, server_log);
+    if (xvfb.display.empty()) return;
+    const std::string name = xvfb.display;
     // The server has announced itself; make sure it takes clients before use.
     for (int waited = 0; waited < 5000; waited += 50) {
         if (Display* d = XOpenDisplay(name.c_str())) {
@@ -70,10 +68,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& server_options, const std
 
 ProgramRun::~ProgramRun() {
     stop();
-    if (xvfb_pid > 0) {
-        kill(xvfb_pid, SIGTERM);
-        waitpid(xvfb_pid, nullptr, 0);
-    }
+    stop_xvfb(xvfb);
 }
 
 bool ProgramRun::start(const std::string& working_dir) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/xvfb_server.h"
+
 struct Screenshot {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel
@@ -17,7 +19,7 @@ struct Screenshot {
 
 struct ProgramRun {
     std::string display;   // ":N" of our own Xvfb
-    pid_t xvfb_pid = -1;
+    XvfbServer xvfb;       // the server behind display
     pid_t pid = -1;
     unsigned long window = 0;
     std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments

@@ -1,4 +1,6 @@
 // system_state.h: the framework's system record: frame clock and keyboard snapshot.
+// Started during static initialisation; run_frame updates the clock, then the
+// keyboard, first thing in every frame. Game code reads dt (seconds), fps and now_ms.
 #pragma once
 #include <cstdint>
 

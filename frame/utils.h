@@ -2,6 +2,7 @@
 // that group the framework's text, path and file operations. The frame
 // library implements the operations marked (frame), the graphics toolkit
 // (gfxkit/) those marked (gfxkit); the system toolkit (syskit/) the rest.
+// Call them through the objects: file_utils.file_exists(path), text_utils.to_lower(text).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // font.h: TrueType fonts rasterised by FreeType into one texture and one
 // display list per character code; a string draws with one glCallLists.
+// Once the window is open: create_font(small_font, "Images/KG.ttf", 40); then each
+// frame draw_text or draw_text_centred at window pixels.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,6 +1,8 @@
 // image.h: pictures loaded into OpenGL textures, and the game's table of them.
 // BMP files are read by our own reader; every other format goes to SDL_image.
-// Textures hold the picture's top row first (t = 0 is the top).
+// Textures hold the picture's top row first (t = 0 is the top). Once the window
+// is open, load_image(image_table[slot], path, blend); draw the texture with
+// graphics.draw_textured_quad (media/sprite.h).
 #pragma once
 #include <cstdint>
 #include <string>

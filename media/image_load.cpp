@@ -143,12 +143,11 @@ void load_image_copies(Image* const images[], int count, const std::string& path
 
 void ImageLoader::load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
                                int32_t& height_out, bool blend) {
-    if (!file_utils.file_exists(path)) fatal_error(path);
-    LoadingFile loading(path);
-    PictureRows picture = picture_rows(path, blend);
-    texture_out = picture_texture(path, picture);
-    width_out = picture.width;
-    height_out = picture.height;
+    Image image{};
+    load_image(image, path, blend);
+    texture_out = image.texture;
+    width_out = image.width;
+    height_out = image.height;
 }
 
 void WindowSize::load_image_slot(const std::string& path, int slot, bool blend) {

@@ -1,5 +1,7 @@
 // sound_bank.h: 500 numbered sound slots over the sound mixer; streams wait
 // paused on their own channel and play between two positions, with a fade.
+// load_sound(path, slot) once, then play_sound(slot); call update_sounds every
+// frame (the game's frame_hooks.upkeep does) for fades and segment ends.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // sprite.h: pictures drawn as textured quads in the 2D drawing area, and the
 // `graphics` object whose drawing operations the media library and the
-// graphics toolkit (gfxkit/) define.
+// graphics toolkit (gfxkit/) define. Each frame, e.g.
+// graphics.draw_textured_quad(x, y, w, h, 0, 0, image.texture) in the drawing area's units.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 // texture_upload.h: texture creation and packed-row uploads shared by pictures
 // and glyphs, and the checks that a picture can become a texture at all.
+// A loader decodes a file into PictureRows and makes it a texture with
+// picture_texture; glyphs upload their own rows with upload_packed_rows.
 #pragma once
 #include <cstdint>
 #include <string>

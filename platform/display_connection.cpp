@@ -7,13 +7,15 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
-#include <errno.h>
+#include <errno.h>  // program_invocation_short_name
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -53,12 +55,6 @@ long now_ms() {
     return long(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-void pause_for(long ms) {
-    timespec t{ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
-}
-
 // A busy server refuses connections (its client slots full) or is not yet
 // accepting; both pass, so the open is tried again with growing pauses.
 Display* open_with_retry(const char* name) {
@@ -71,7 +67,7 @@ Display* open_with_retry(const char* name) {
         long spent = now_ms() - start;
         if (spent >= RETRY_BUDGET_MS) return nullptr;
         if (pause > RETRY_BUDGET_MS - spent) pause = RETRY_BUDGET_MS - spent;
-        pause_for(pause);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         pause = pause * 2 < LONGEST_PAUSE_MS ? pause * 2 : LONGEST_PAUSE_MS;
     }
 }

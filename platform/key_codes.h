@@ -1,4 +1,6 @@
 // key_codes.h: the virtual-key codes that index the key table (Windows numbering).
+// Game code indexes key_counters (frame/input.h) with them: key_counters[KEY_ESCAPE]
+// == 1 in the frame Escape went down, > 0 while it is held.
 #pragma once
 
 enum KeyCode : int {

@@ -1,5 +1,6 @@
 // x11_error_trap.h: X request errors caught instead of ending the process
-// (Xlib's default), for the platform files that talk to the X server.
+// (Xlib's default), for the platform files that talk to the X server:
+// X11ErrorTrap trap(display); then the requests; trap.failed() says whether any failed.
 #pragma once
 #include <X11/Xlib.h>
 

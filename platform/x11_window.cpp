@@ -9,9 +9,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
-#include <time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -186,11 +187,6 @@ bool translate(Display* d, const XEvent& e, WindowMessage& m) {
     }
 }
 
-void pause_ms(int ms) {
-    timespec ts{0, long(ms) * 1000000L};
-    nanosleep(&ts, nullptr);
-}
-
 }  // namespace
 
 void* register_window_class(const char*) {
@@ -266,7 +262,7 @@ void show_x11_window(void* handle, unsigned long window) {
     XEvent e;
     for (int waited = 0; !viewable && waited < 1000; waited += 5) {
         if (XCheckTypedWindowEvent(d, window, MapNotify, &e)) break;
-        pause_ms(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     // Refused while a window manager still holds the window back: then it
     // gives the focus itself.

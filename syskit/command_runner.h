@@ -1,5 +1,6 @@
 // command_runner.h: console commands run through "LastCommand.bat" in a
-// chosen directory, without waiting for them.
+// chosen directory, without waiting for them: run_command(folder, command, pause)
+// for one line, run_commands for several.
 #pragma once
 #include <string>
 #include <vector>

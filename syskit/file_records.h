@@ -1,6 +1,7 @@
 // file_records.h: a writer and a reader over a C stream, with the framework's
 // formats: CR LF lines, numbers as text, length-prefixed strings, fixed
-// 100-byte text fields, and whole-file loading.
+// 100-byte text fields, and whole-file loading. Open a file, write or read its
+// records in the same order, close it; read_whole_file loads one into data at once.
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // key_value_file.h: settings files of "key = value" lines with "//" comments.
 // A line is a run of bytes 15 to 127; every other byte but zero separates
-// lines, and a zero byte ends the text. Every call reads the file afresh.
+// lines, and a zero byte ends the text. Every call reads the file afresh:
+// get_config_value(path, key) and its number forms read, set_config_value rewrites.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -1,6 +1,7 @@
 // text_reader.h: a cursor over a whole text file in memory, reading words,
 // lines and numbers. Blanks are tab, LF, CR and space; a line ends at a
 // zero byte, LF or CR. Copies hold at most 1000 characters, number tokens 99.
+// open_text(path) loads the file; each read then moves the cursor past what it read.
 #pragma once
 #include <cstdint>
 #include <cstdio>

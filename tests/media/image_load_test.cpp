@@ -168,6 +168,11 @@ TEST(LoadImageSlot, EachSlotGetsItsOwnTexture) {
     window_size.load_image_slot(dir.file("q.bmp"), 3, false);
     EXPECT_EQ(image_table[3].width, 1);
     EXPECT_EQ(texture_bytes(image_table[1999].texture, GL_RGBA, 4), u8({5, 5, 5, 255, 0, 0, 0, 0}));
+    // The table is shared by the suite: leave both slots empty again.
+    for (int slot : {3, 1999}) {
+        glDeleteTextures(1, &image_table[slot].texture);
+        image_table[slot] = Image{};
+    }
 }
 
 }  // namespace

@@ -90,22 +90,18 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
         float w = sheet_size ? pixel_width(g) : scaled_width(font, g, char_width);
         float h = sheet_size ? pixel_height(g) : pixel_height(g) / float(font.max_line_height) * char_height;
         // The descent goes below the baseline; a block without height has none.
-        float descent = g.bottom_row == g.top_row ? 0 : (float(g.bottom_row) - float(g.baseline_row)) / pixel_height(g);
-        float y0 = y - h * descent;
-        const float left = float(g.left_column), right = float(g.right_column);
-        const float top = float(g.top_row), bottom = float(g.bottom_row);
-        if (graded) gradient_colour(shading.bottom_colour, saved.colour);
-        glTexCoord2f(left, bottom);
-        glVertex3f(pen, y0, z);
-        if (graded) gradient_colour(shading.top_colour, saved.colour);
-        glTexCoord2f(left, top);
-        glVertex3f(pen, y0 + h, z);
-        if (graded) gradient_colour(shading.top_colour, saved.colour);
-        glTexCoord2f(right, top);
-        glVertex3f(pen + w, y0 + h, z);
-        if (graded) gradient_colour(shading.bottom_colour, saved.colour);
-        glTexCoord2f(right, bottom);
-        glVertex3f(pen + w, y0, z);
+        float below = g.bottom_row == g.top_row ? 0 : (float(g.bottom_row) - float(g.baseline_row)) / pixel_height(g);
+        float y0 = y - h * below;
+        // Sheet column and row, position, and the gradient colour of one corner.
+        auto corner = [&](int32_t column, int32_t row, float vx, float vy, int32_t colour) {
+            if (graded) gradient_colour(colour, saved.colour);
+            glTexCoord2f(float(column), float(row));
+            glVertex3f(vx, vy, z);
+        };
+        corner(g.left_column, g.bottom_row, pen, y0, shading.bottom_colour);
+        corner(g.left_column, g.top_row, pen, y0 + h, shading.top_colour);
+        corner(g.right_column, g.top_row, pen + w, y0 + h, shading.top_colour);
+        corner(g.right_column, g.bottom_row, pen + w, y0, shading.bottom_colour);
         pen += char_height == SHEET_SIZE ? g.extra_advance : w + GLYPH_GAP * char_width;
     }
     glEnd();

@@ -15,20 +15,17 @@
 
 namespace {
 
-const int KEY_F10 = KEY_F1 + 9;
-const int KEY_F11 = KEY_F1 + 10;
-
 Image ball;
 bool full_screen = false;
 bool bordered = true;
 
 void upkeep() {
-    if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
-    if (key_counters[KEY_F11] == 1) {
+    if (key_counters[keys::ESCAPE] == 1) std::exit(0);
+    if (key_counters[keys::F11] == 1) {
         full_screen = !full_screen;
         native_window.set_fullscreen(full_screen, 0, 0);  // the desktop size, then back
     }
-    if (key_counters[KEY_F10] == 1) {
+    if (key_counters[keys::F10] == 1) {
         bordered = !bordered;
         native_window.set_border(bordered);
     }

@@ -56,10 +56,10 @@ void SystemState::update_keyboard() {
         }
         prev_key_bytes[k] = key_bytes[k];
     }
-    if (key_counters[KEY_PAGE_UP] > 0) tuning_1 += TUNING_STEP;
-    if (key_counters[KEY_PAGE_DOWN] > 0) tuning_1 -= TUNING_STEP;
-    if (key_counters[KEY_HOME] > 0) tuning_2 += TUNING_STEP;
-    if (key_counters[KEY_END] > 0) tuning_2 -= TUNING_STEP;
+    if (key_counters[keys::PAGE_UP] > 0) tuning_1 += TUNING_STEP;
+    if (key_counters[keys::PAGE_DOWN] > 0) tuning_1 -= TUNING_STEP;
+    if (key_counters[keys::HOME] > 0) tuning_2 += TUNING_STEP;
+    if (key_counters[keys::END] > 0) tuning_2 -= TUNING_STEP;
 }
 
 void MouseState::update_mouse() {
@@ -86,9 +86,9 @@ void on_mouse_button(int button, int state, int x, int y) {
     uint8_t down = (state != 1) ? 1 : 0;
     // The buttons also have key codes of their own in the key table.
     switch (button) {
-    case 0: mouse.left_down = down; set_key_down(KEY_MOUSE_LEFT, down); break;
-    case 1: mouse.middle_down = down; set_key_down(KEY_MOUSE_MIDDLE, down); break;
-    case 2: mouse.right_down = down; set_key_down(KEY_MOUSE_RIGHT, down); break;
+    case 0: mouse.left_down = down; set_key_down(keys::MOUSE_LEFT, down); break;
+    case 1: mouse.middle_down = down; set_key_down(keys::MOUSE_MIDDLE, down); break;
+    case 2: mouse.right_down = down; set_key_down(keys::MOUSE_RIGHT, down); break;
     default: break;
     }
     on_mouse_motion(x, y);
@@ -108,8 +108,8 @@ bool any_key_held() {
 
 int first_new_key(bool skip_modifiers) {
     for (int k = 0; k < 256; ++k) {
-        if (skip_modifiers && (k == KEY_SHIFT || k == KEY_CONTROL || k == KEY_ALT ||
-                               (k >= KEY_LEFT_SHIFT && k <= KEY_RIGHT_ALT)))
+        if (skip_modifiers && (k == keys::SHIFT || k == keys::CONTROL || k == keys::ALT ||
+                               (k >= keys::LEFT_SHIFT && k <= keys::RIGHT_ALT)))
             continue;
         if (key_counters[k] == 1) return k;
     }

@@ -25,7 +25,7 @@ void touch_ball(Player& player) {
     if (player.id != ball_holder) {
         send_ball_away(player);
         ball_holder = player.id;
-    } else if (key_counters[KEY_T] > 0 && player.side == 0) {
+    } else if (key_counters[keys::T] > 0 && player.side == 0) {
         send_ball_away(player);
     } else {
         // The ball keeps its velocity, so the frame's ball motion moves it off him again.

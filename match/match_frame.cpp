@@ -51,7 +51,7 @@ void play_frame(bool drawing) {
     move_ball(ball);
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
-    if (key_counters[KEY_SPACE] > 0) game_phase = 0;
+    if (key_counters[keys::SPACE] > 0) game_phase = 0;
     if (drawing) {
         draw_score();
         draw_goal_message();

@@ -39,7 +39,7 @@ void run_game_phase() {
         right_goal_count += 1;
         game_phase = 1;
     }
-    if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
+    if (key_counters[keys::ESCAPE] == 1) std::exit(0);
 }
 
 void draw_title_screen() {
@@ -62,9 +62,9 @@ void draw_title_screen() {
 }
 
 void handle_menu_keys() {
-    if (key_counters[KEY_UP] == 1 && menu_selection > 0) menu_selection -= 1;
-    if (key_counters[KEY_DOWN] == 1 && menu_selection <= 1) menu_selection += 1;
-    if (key_counters[KEY_ENTER] != 1) return;
+    if (key_counters[keys::UP] == 1 && menu_selection > 0) menu_selection -= 1;
+    if (key_counters[keys::DOWN] == 1 && menu_selection <= 1) menu_selection += 1;
+    if (key_counters[keys::ENTER] != 1) return;
     switch (menu_selection) {
     case MENU_NEW:
         start_match();

@@ -24,22 +24,22 @@ struct CharKey {
 const CharKey CHAR_KEYS[] = {
     {'&', '1'},  {0xE9, '2'}, {'"', '3'},  {'\'', '4'}, {'(', '5'},
     {'-', '6'},  {0xE8, '7'}, {'_', '8'},  {0xE7, '9'}, {0xE0, '0'},
-    {'$', KEY_DOLLAR},        {0xA3, KEY_DOLLAR},       {0xA4, KEY_DOLLAR},
-    {'=', KEY_EQUALS},        {'+', KEY_EQUALS},        {'}', KEY_EQUALS},
-    {',', KEY_COMMA},         {'?', KEY_COMMA},
-    {';', KEY_SEMICOLON},     {'.', KEY_SEMICOLON},
-    {':', KEY_COLON},         {'/', KEY_COLON},
-    {0xF9, KEY_U_GRAVE},      {'%', KEY_U_GRAVE},
-    {')', KEY_RIGHT_PAREN},   {0xB0, KEY_RIGHT_PAREN},  {']', KEY_RIGHT_PAREN},
-    {'*', KEY_STAR},          {0xB5, KEY_STAR},
-    {'^', KEY_CIRCUMFLEX},    {0xA8, KEY_CIRCUMFLEX},
-    {0xB2, KEY_SQUARED},
-    {'!', KEY_EXCLAMATION},   {0xA7, KEY_EXCLAMATION},
-    {'<', KEY_ANGLE},         {'>', KEY_ANGLE},
+    {'$', keys::DOLLAR},        {0xA3, keys::DOLLAR},       {0xA4, keys::DOLLAR},
+    {'=', keys::EQUALS},        {'+', keys::EQUALS},        {'}', keys::EQUALS},
+    {',', keys::COMMA},         {'?', keys::COMMA},
+    {';', keys::SEMICOLON},     {'.', keys::SEMICOLON},
+    {':', keys::COLON},         {'/', keys::COLON},
+    {0xF9, keys::U_GRAVE},      {'%', keys::U_GRAVE},
+    {')', keys::RIGHT_PAREN},   {0xB0, keys::RIGHT_PAREN},  {']', keys::RIGHT_PAREN},
+    {'*', keys::STAR},          {0xB5, keys::STAR},
+    {'^', keys::CIRCUMFLEX},    {0xA8, keys::CIRCUMFLEX},
+    {0xB2, keys::SQUARED},
+    {'!', keys::EXCLAMATION},   {0xA7, keys::EXCLAMATION},
+    {'<', keys::ANGLE},         {'>', keys::ANGLE},
     {'#', '3'},  {'{', '4'},  {'[', '5'},  {'|', '6'},  {'`', '7'},
     {'\\', '8'}, {'@', '0'},  {'~', '2'},
-    {8, KEY_BACKSPACE},       {9, KEY_TAB},             {13, KEY_ENTER},
-    {27, KEY_ESCAPE},         {' ', KEY_SPACE},         {127, KEY_DELETE},
+    {8, keys::BACKSPACE},       {9, keys::TAB},             {13, keys::ENTER},
+    {27, keys::ESCAPE},         {' ', keys::SPACE},         {127, keys::DELETE},
 };
 
 struct SpecialKey {
@@ -48,21 +48,21 @@ struct SpecialKey {
 };
 
 const SpecialKey SPECIAL_KEYS[] = {
-    {GLUT_KEY_F1, KEY_F1},           {GLUT_KEY_F2, KEY_F1 + 1},
-    {GLUT_KEY_F3, KEY_F1 + 2},       {GLUT_KEY_F4, KEY_F1 + 3},
-    {GLUT_KEY_F5, KEY_F1 + 4},       {GLUT_KEY_F6, KEY_F1 + 5},
-    {GLUT_KEY_F7, KEY_F1 + 6},       {GLUT_KEY_F8, KEY_F1 + 7},
-    {GLUT_KEY_F9, KEY_F1 + 8},       {GLUT_KEY_F10, KEY_F1 + 9},
-    {GLUT_KEY_F11, KEY_F1 + 10},     {GLUT_KEY_F12, KEY_F1 + 11},
-    {GLUT_KEY_LEFT, KEY_LEFT},       {GLUT_KEY_UP, KEY_UP},
-    {GLUT_KEY_RIGHT, KEY_RIGHT},     {GLUT_KEY_DOWN, KEY_DOWN},
-    {GLUT_KEY_PAGE_UP, KEY_PAGE_UP}, {GLUT_KEY_PAGE_DOWN, KEY_PAGE_DOWN},
-    {GLUT_KEY_HOME, KEY_HOME},       {GLUT_KEY_END, KEY_END},
-    {GLUT_KEY_INSERT, KEY_INSERT},   {GLUT_KEY_NUM_LOCK, KEY_NUM_LOCK},
-    {GLUT_KEY_DELETE, KEY_DELETE},
-    {GLUT_KEY_SHIFT_L, KEY_LEFT_SHIFT},     {GLUT_KEY_SHIFT_R, KEY_RIGHT_SHIFT},
-    {GLUT_KEY_CTRL_L, KEY_LEFT_CONTROL},    {GLUT_KEY_CTRL_R, KEY_RIGHT_CONTROL},
-    {GLUT_KEY_ALT_L, KEY_LEFT_ALT},         {GLUT_KEY_ALT_R, KEY_RIGHT_ALT},
+    {GLUT_KEY_F1, keys::F1},           {GLUT_KEY_F2, keys::F2},
+    {GLUT_KEY_F3, keys::F3},       {GLUT_KEY_F4, keys::F4},
+    {GLUT_KEY_F5, keys::F5},       {GLUT_KEY_F6, keys::F6},
+    {GLUT_KEY_F7, keys::F7},       {GLUT_KEY_F8, keys::F8},
+    {GLUT_KEY_F9, keys::F9},       {GLUT_KEY_F10, keys::F10},
+    {GLUT_KEY_F11, keys::F11},     {GLUT_KEY_F12, keys::F12},
+    {GLUT_KEY_LEFT, keys::LEFT},       {GLUT_KEY_UP, keys::UP},
+    {GLUT_KEY_RIGHT, keys::RIGHT},     {GLUT_KEY_DOWN, keys::DOWN},
+    {GLUT_KEY_PAGE_UP, keys::PAGE_UP}, {GLUT_KEY_PAGE_DOWN, keys::PAGE_DOWN},
+    {GLUT_KEY_HOME, keys::HOME},       {GLUT_KEY_END, keys::END},
+    {GLUT_KEY_INSERT, keys::INSERT},   {GLUT_KEY_NUM_LOCK, keys::NUM_LOCK},
+    {GLUT_KEY_DELETE, keys::DELETE},
+    {GLUT_KEY_SHIFT_L, keys::LEFT_SHIFT},     {GLUT_KEY_SHIFT_R, keys::RIGHT_SHIFT},
+    {GLUT_KEY_CTRL_L, keys::LEFT_CONTROL},    {GLUT_KEY_CTRL_R, keys::RIGHT_CONTROL},
+    {GLUT_KEY_ALT_L, keys::LEFT_ALT},         {GLUT_KEY_ALT_R, keys::RIGHT_ALT},
 };
 
 struct SymbolKey {
@@ -73,22 +73,22 @@ struct SymbolKey {
 // X key symbols outside Latin-1. The native window reads each key's symbol
 // without modifiers, so a press and its release always meet on one code.
 const SymbolKey SYMBOL_KEYS[] = {
-    {XK_BackSpace, KEY_BACKSPACE}, {XK_Tab, KEY_TAB},       {XK_Return, KEY_ENTER},
-    {XK_KP_Enter, KEY_ENTER},      {XK_Escape, KEY_ESCAPE}, {XK_Delete, KEY_DELETE},
-    {XK_Caps_Lock, KEY_CAPS_LOCK}, {XK_Num_Lock, KEY_NUM_LOCK}, {XK_Insert, KEY_INSERT},
-    {XK_Left, KEY_LEFT},           {XK_Up, KEY_UP},         {XK_Right, KEY_RIGHT},
-    {XK_Down, KEY_DOWN},           {XK_Page_Up, KEY_PAGE_UP}, {XK_Page_Down, KEY_PAGE_DOWN},
-    {XK_Home, KEY_HOME},           {XK_End, KEY_END},
+    {XK_BackSpace, keys::BACKSPACE}, {XK_Tab, keys::TAB},       {XK_Return, keys::ENTER},
+    {XK_KP_Enter, keys::ENTER},      {XK_Escape, keys::ESCAPE}, {XK_Delete, keys::DELETE},
+    {XK_Caps_Lock, keys::CAPS_LOCK}, {XK_Num_Lock, keys::NUM_LOCK}, {XK_Insert, keys::INSERT},
+    {XK_Left, keys::LEFT},           {XK_Up, keys::UP},         {XK_Right, keys::RIGHT},
+    {XK_Down, keys::DOWN},           {XK_Page_Up, keys::PAGE_UP}, {XK_Page_Down, keys::PAGE_DOWN},
+    {XK_Home, keys::HOME},           {XK_End, keys::END},
     // The keypad's keys as read without Num Lock, which GLUT too reports
     // as the arrows and the block above them.
-    {XK_KP_Left, KEY_LEFT},        {XK_KP_Up, KEY_UP},      {XK_KP_Right, KEY_RIGHT},
-    {XK_KP_Down, KEY_DOWN},        {XK_KP_Prior, KEY_PAGE_UP}, {XK_KP_Next, KEY_PAGE_DOWN},
-    {XK_KP_Home, KEY_HOME},        {XK_KP_End, KEY_END},    {XK_KP_Insert, KEY_INSERT},
-    {XK_KP_Delete, KEY_DELETE},
-    {XK_Shift_L, KEY_LEFT_SHIFT},  {XK_Shift_R, KEY_RIGHT_SHIFT},
-    {XK_Control_L, KEY_LEFT_CONTROL}, {XK_Control_R, KEY_RIGHT_CONTROL},
-    {XK_Alt_L, KEY_LEFT_ALT},      {XK_Alt_R, KEY_RIGHT_ALT}, {XK_ISO_Level3_Shift, KEY_RIGHT_ALT},
-    {XK_dead_circumflex, KEY_CIRCUMFLEX}, {XK_dead_diaeresis, KEY_CIRCUMFLEX},
+    {XK_KP_Left, keys::LEFT},        {XK_KP_Up, keys::UP},      {XK_KP_Right, keys::RIGHT},
+    {XK_KP_Down, keys::DOWN},        {XK_KP_Prior, keys::PAGE_UP}, {XK_KP_Next, keys::PAGE_DOWN},
+    {XK_KP_Home, keys::HOME},        {XK_KP_End, keys::END},    {XK_KP_Insert, keys::INSERT},
+    {XK_KP_Delete, keys::DELETE},
+    {XK_Shift_L, keys::LEFT_SHIFT},  {XK_Shift_R, keys::RIGHT_SHIFT},
+    {XK_Control_L, keys::LEFT_CONTROL}, {XK_Control_R, keys::RIGHT_CONTROL},
+    {XK_Alt_L, keys::LEFT_ALT},      {XK_Alt_R, keys::RIGHT_ALT}, {XK_ISO_Level3_Shift, keys::RIGHT_ALT},
+    {XK_dead_circumflex, keys::CIRCUMFLEX}, {XK_dead_diaeresis, keys::CIRCUMFLEX},
 };
 
 // The side-specific modifier codes and the generic code each also sets.
@@ -96,9 +96,9 @@ struct ModifierPair {
     int left, right, generic;
 };
 const ModifierPair MODIFIERS[] = {
-    {KEY_LEFT_SHIFT, KEY_RIGHT_SHIFT, KEY_SHIFT},
-    {KEY_LEFT_CONTROL, KEY_RIGHT_CONTROL, KEY_CONTROL},
-    {KEY_LEFT_ALT, KEY_RIGHT_ALT, KEY_ALT},
+    {keys::LEFT_SHIFT, keys::RIGHT_SHIFT, keys::SHIFT},
+    {keys::LEFT_CONTROL, keys::RIGHT_CONTROL, keys::CONTROL},
+    {keys::LEFT_ALT, keys::RIGHT_ALT, keys::ALT},
 };
 
 void press(int code, bool down) {
@@ -133,11 +133,11 @@ void read_keyboard_state(uint8_t state[256]) {
 }
 
 int key_code_of_char(unsigned char key, int glut_modifiers) {
-    if (key >= 'a' && key <= 'z') return key - 'a' + KEY_A;
-    if (key >= 'A' && key <= 'Z') return key - 'A' + KEY_A;
+    if (key >= 'a' && key <= 'z') return key - 'a' + keys::A;
+    if (key >= 'A' && key <= 'Z') return key - 'A' + keys::A;
     if (key >= '0' && key <= '9') return key;
     // With Ctrl held, letters arrive as control characters 1-26.
-    if ((glut_modifiers & GLUT_ACTIVE_CTRL) && key >= 1 && key <= 26) return key - 1 + KEY_A;
+    if ((glut_modifiers & GLUT_ACTIVE_CTRL) && key >= 1 && key <= 26) return key - 1 + keys::A;
     for (const CharKey& k : CHAR_KEYS) {
         if (k.ch == key) return k.code;
     }
@@ -152,7 +152,7 @@ int key_code_of_special(int glut_special_key) {
 }
 
 int key_code_of_keysym(unsigned long keysym) {
-    if (keysym >= XK_F1 && keysym <= XK_F12) return int(keysym - XK_F1) + KEY_F1;
+    if (keysym >= XK_F1 && keysym <= XK_F12) return int(keysym - XK_F1) + keys::F1;
     if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char((unsigned char)keysym, 0);
     for (const SymbolKey& k : SYMBOL_KEYS) {
         if (k.keysym == keysym) return k.code;
@@ -161,7 +161,7 @@ int key_code_of_keysym(unsigned long keysym) {
 }
 
 int key_code_of_x_button(unsigned button) {
-    const int codes[] = {0, KEY_MOUSE_LEFT, KEY_MOUSE_MIDDLE, KEY_MOUSE_RIGHT};
+    const int codes[] = {0, keys::MOUSE_LEFT, keys::MOUSE_MIDDLE, keys::MOUSE_RIGHT};
     return button < 4 ? codes[button] : 0;
 }
 

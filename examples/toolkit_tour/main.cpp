@@ -59,12 +59,12 @@ std::string default_asset_folder() {
 
 void upkeep() {
     sound_bank.update_sounds();
-    if (key_counters[KEY_ESCAPE] == 1) std::exit(0);
+    if (key_counters[keys::ESCAPE] == 1) std::exit(0);
     for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
-        if (key_counters[KEY_F1 + i] == 1) show_scene(i);
+        if (key_counters[keys::F1 + i] == 1) show_scene(i);
     }
     if (native) {
-        if (key_counters[KEY_F1 + 10] == 1) {
+        if (key_counters[keys::F11] == 1) {
             full_screen = !full_screen;
             native_window.set_fullscreen(full_screen, 0, 0);
         }

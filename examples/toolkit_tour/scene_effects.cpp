@@ -22,7 +22,6 @@ Tween tunnel_part(1, 1000, TWEEN_LINEAR, &now_ms, 0);
 Tween gauge_fill(0, 2500, TWEEN_SINE, &now_ms, 0);
 int32_t marker_mode = GAUGE_BACK_AND_FORTH;
 int32_t tick = 0;
-const int KEY_G = KEY_A + 6;  // letters have their ASCII capitals as key codes
 const int GAUGE_X = 940, GAUGE_SIZE = 28;  // the bar rises up to 23.2 x size x fill above the square
 
 }  // namespace
@@ -34,8 +33,8 @@ void effects_scene_start() {
 }
 
 void effects_scene_frame() {
-    if (key_counters[KEY_T] == 1) tunnel_part.retarget(tunnel_part.to_value > 0.5f ? 0.0f : 1.0f);
-    if (key_counters[KEY_G] == 1)
+    if (key_counters[keys::T] == 1) tunnel_part.retarget(tunnel_part.to_value > 0.5f ? 0.0f : 1.0f);
+    if (key_counters[keys::G] == 1)
         marker_mode = marker_mode == GAUGE_LOOP ? GAUGE_BACK_AND_FORTH : GAUGE_LOOP;
     if (gauge_fill.value() == gauge_fill.to_value) gauge_fill.retarget(1 - gauge_fill.to_value);
 

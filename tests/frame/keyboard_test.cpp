@@ -41,26 +41,26 @@ TEST_F(Keyboard, CountersFollowThePresses) {
         SetUp();
         int frame = 0;
         for (const Step& step : s.steps) {
-            for (bool down : step.events) set_key_down(KEY_T, down);
+            for (bool down : step.events) set_key_down(keys::T, down);
             system_state.update_keyboard();
-            EXPECT_EQ(key_counters[KEY_T], step.counter) << s.name << ", frame " << frame;
-            EXPECT_EQ(system_state.key_counts[KEY_T], key_counters[KEY_T]);
+            EXPECT_EQ(key_counters[keys::T], step.counter) << s.name << ", frame " << frame;
+            EXPECT_EQ(system_state.key_counts[keys::T], key_counters[keys::T]);
             ++frame;
         }
     }
 }
 
 TEST_F(Keyboard, ToggleAlreadyOnAtStartIsNoTap) {
-    set_key_down(KEY_CAPS_LOCK, true);
-    set_key_down(KEY_CAPS_LOCK, false);  // toggle now on
+    set_key_down(keys::CAPS_LOCK, true);
+    set_key_down(keys::CAPS_LOCK, false);  // toggle now on
     system_state.init_keyboard();
     system_state.update_keyboard();
-    EXPECT_EQ(key_counters[KEY_CAPS_LOCK], 0);
+    EXPECT_EQ(key_counters[keys::CAPS_LOCK], 0);
 }
 
 TEST_F(Keyboard, TuningKeysNudgeEveryFrame) {
-    set_key_down(KEY_PAGE_UP, true);
-    set_key_down(KEY_END, true);
+    set_key_down(keys::PAGE_UP, true);
+    set_key_down(keys::END, true);
     for (int i = 0; i < 200; ++i) system_state.update_keyboard();
     EXPECT_NEAR(system_state.tuning_1, 2.0f, 1e-3);
     EXPECT_NEAR(system_state.tuning_2, 0.0f, 1e-3);
@@ -69,16 +69,16 @@ TEST_F(Keyboard, TuningKeysNudgeEveryFrame) {
 TEST_F(Keyboard, QueriesOverTheCounters) {
     EXPECT_FALSE(any_key_held());
     EXPECT_EQ(first_new_key(false), 0);
-    set_key_down(KEY_LEFT_SHIFT, true);
+    set_key_down(keys::LEFT_SHIFT, true);
     system_state.update_keyboard();
     EXPECT_TRUE(any_key_held());
-    EXPECT_EQ(first_new_key(false), KEY_SHIFT);
+    EXPECT_EQ(first_new_key(false), keys::SHIFT);
     EXPECT_EQ(first_new_key(true), 0);
-    set_key_down(KEY_RIGHT_SHIFT, true);  // second shift: the generic code stays held
-    set_key_down(KEY_A, true);
+    set_key_down(keys::RIGHT_SHIFT, true);  // second shift: the generic code stays held
+    set_key_down(keys::A, true);
     system_state.update_keyboard();
-    EXPECT_EQ(key_counters[KEY_SHIFT], 2);
-    EXPECT_EQ(first_new_key(true), KEY_A);
+    EXPECT_EQ(key_counters[keys::SHIFT], 2);
+    EXPECT_EQ(first_new_key(true), keys::A);
 }
 
 TEST_F(Keyboard, CodeTwoHundredFiftyFiveIsNotHeld) {

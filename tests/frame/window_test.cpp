@@ -20,7 +20,7 @@ float modelview_x = -1;
 
 void draw_red_square() {
     ++draw_calls;
-    key_seen_by_draw = key_counters[KEY_SPACE];
+    key_seen_by_draw = key_counters[keys::SPACE];
     cleared_pixel = read_pixel(50, 50);
     float m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -45,12 +45,12 @@ TEST(Window, OpensWithTheLogicalSize) {
 TEST(Window, FrameRunsTheHooksInOrder) {
     open_test_window();
     frame_hooks = {count_upkeep, draw_red_square};
-    set_key_down(KEY_SPACE, true);
+    set_key_down(keys::SPACE, true);
     glClearColor(0, 0, 1, 1);  // the frame clears with whatever colour is set
     glMatrixMode(GL_MODELVIEW);
     glTranslatef(7, 0, 0);
     on_display();
-    set_key_down(KEY_SPACE, false);
+    set_key_down(keys::SPACE, false);
     frame_hooks = {nullptr, nullptr};
     EXPECT_EQ(upkeep_calls, 1);
     EXPECT_EQ(draw_calls, 1);

@@ -51,12 +51,12 @@ TEST_F(Controls, DriveFree) {
         {"E: sideways", {'E', 0}, -0.7f, 0, 0, 0},
         {"A: sideways back", {'A', 0}, 0.7f, 0, 0, 0},
         {"W: across the view", {'W', 0}, 0, 1, 0, 0},
-        {"space: across it back", {KEY_SPACE, 0}, 0, -1, 0, 0},
+        {"space: across it back", {keys::SPACE, 0}, 0, -1, 0, 0},
         {"2: level", {'2', 0}, 0, 0, 1, 0},
-        {"Home: fast turn", {KEY_HOME, 0}, 0, 0, 0, 1.57f},
-        {"End: fast turn back", {KEY_END, 0}, 0, 0, 0, -1.57f},
-        {"Page Up: nothing", {KEY_PAGE_UP, 0}, 0, 0, 0, 0},
-        {"Page Down: nothing", {KEY_PAGE_DOWN, 0}, 0, 0, 0, 0},
+        {"Home: fast turn", {keys::HOME, 0}, 0, 0, 0, 1.57f},
+        {"End: fast turn back", {keys::END, 0}, 0, 0, 0, -1.57f},
+        {"Page Up: nothing", {keys::PAGE_UP, 0}, 0, 0, 0, 0},
+        {"Page Down: nothing", {keys::PAGE_DOWN, 0}, 0, 0, 0, 0},
         {"Q and D cancel", {'Q', 'D'}, 0, 0, 0, 0},
         {"Z and E together", {'Z', 'E'}, -0.7f, 0, 1, 0},
     };
@@ -97,7 +97,7 @@ TEST_F(Controls, DriveWithBasis) {
         float x, y, z;
     } cases[] = {
         {'Z', 1, 0, 0},    {'S', -1, 0, 0},  {'E', 0, -0.7f, 0}, {'A', 0, 0.7f, 0},
-        {'W', 0, 0, -1},   {KEY_SPACE, 0, 0, 1}, {'Q', 0, 0, 0},  {'2', 0, 0, 0},
+        {'W', 0, 0, -1},   {keys::SPACE, 0, 0, 1}, {'Q', 0, 0, 0},  {'2', 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -32,7 +32,7 @@ TEST_F(Touch, StrikeKickOrCarry) {
         p.x = p.y = 100;
         ball = c.from;
         ball_holder = c.holder;
-        key_counters[KEY_T] = c.t_held ? 3 : 0;
+        key_counters[keys::T] = c.t_held ? 3 : 0;
         touch_ball(p);
         EXPECT_FLOAT_EQ(ball.x, c.to.x) << c.name;
         EXPECT_FLOAT_EQ(ball.y, c.to.y) << c.name;

@@ -28,7 +28,7 @@ TEST_F(MatchFrame, MarkingSlotsAreTakenAtEachPlayersTurn) {
     // across the line (513 -> 508); everyone updated before his move still sees him there.
     ball = Ball{900, 100, 0, 0};
     left_team[5].x = 513;
-    key_counters[KEY_LEFT] = 1;
+    key_counters[keys::LEFT] = 1;
     run_match_logic();
     EXPECT_EQ(left_team[5].x, 508);
     for (int i = 0; i < TEAM_SIZE; ++i) {

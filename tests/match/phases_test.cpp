@@ -46,10 +46,10 @@ TEST_F(Phases, MenuHighlightMovesOncePerPress) {
         int32_t want;
     };
     const Case cases[] = {
-        {"Down held", KEY_DOWN, 0, {1, 2, 3, 4}, 1},
-        {"two Down presses reach QUITTER", KEY_DOWN, 0, {1, 0, 1}, 2},
-        {"and stop there", KEY_DOWN, 0, {1, 0, 1, 0, 1, 0, 1}, 2},
-        {"Up stops at the first item", KEY_UP, 2, {1, 0, 1, 0, 1}, 0},
+        {"Down held", keys::DOWN, 0, {1, 2, 3, 4}, 1},
+        {"two Down presses reach QUITTER", keys::DOWN, 0, {1, 0, 1}, 2},
+        {"and stop there", keys::DOWN, 0, {1, 0, 1, 0, 1, 0, 1}, 2},
+        {"Up stops at the first item", keys::UP, 2, {1, 0, 1, 0, 1}, 0},
     };
     for (const Case& c : cases) {
         menu_selection = c.from;
@@ -70,8 +70,8 @@ TEST_F(Phases, NewMatchKeepsTheScore) {
     ball.vx = 0;
     game_phase = 0;
     menu_selection = 1;
-    key_counters[KEY_UP] = 1;  // Enter acts on the item after the move
-    key_counters[KEY_ENTER] = 1;
+    key_counters[keys::UP] = 1;  // Enter acts on the item after the move
+    key_counters[keys::ENTER] = 1;
     handle_menu_keys();
     EXPECT_EQ(menu_selection, 0);
     EXPECT_EQ(game_phase, 1);
@@ -86,13 +86,13 @@ using PhasesDeathTest = Phases;
 TEST_F(PhasesDeathTest, EscapeAndQuitEndTheProgramNormally) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     game_phase = 2;  // a phase that runs nothing
-    key_counters[KEY_ESCAPE] = 2;
+    key_counters[keys::ESCAPE] = 2;
     run_game_phase();  // held from an earlier frame: nothing
-    key_counters[KEY_ESCAPE] = 1;
+    key_counters[keys::ESCAPE] = 1;
     EXPECT_EXIT(run_game_phase(), ::testing::ExitedWithCode(0), "");
-    key_counters[KEY_ESCAPE] = 0;
+    key_counters[keys::ESCAPE] = 0;
     menu_selection = 2;
-    key_counters[KEY_ENTER] = 1;
+    key_counters[keys::ENTER] = 1;
     EXPECT_EXIT(handle_menu_keys(), ::testing::ExitedWithCode(0), "");
 }
 

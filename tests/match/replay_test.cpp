@@ -24,14 +24,14 @@ struct Event {
 // leaves for the title and resumes. Both sides score on the way.
 const std::vector<Event> SCRIPT = {
     {4, Act::CLICK, 2},
-    {210, Act::PRESS, KEY_DOWN},     {223, Act::PRESS, KEY_LEFT},
-    {318, Act::RELEASE, KEY_LEFT},   {378, Act::RELEASE, KEY_DOWN},
-    {807, Act::PRESS, KEY_UP},       {947, Act::RELEASE, KEY_UP},
-    {1104, Act::PRESS, KEY_T},       {1246, Act::PRESS, KEY_DOWN},
-    {1303, Act::RELEASE, KEY_T},     {1310, Act::RELEASE, KEY_DOWN},
-    {1400, Act::PRESS, KEY_SPACE},   {1401, Act::RELEASE, KEY_SPACE},
-    {1410, Act::PRESS, KEY_DOWN},    {1411, Act::RELEASE, KEY_DOWN},
-    {1420, Act::PRESS, KEY_ENTER},   {1421, Act::RELEASE, KEY_ENTER},
+    {210, Act::PRESS, keys::DOWN},     {223, Act::PRESS, keys::LEFT},
+    {318, Act::RELEASE, keys::LEFT},   {378, Act::RELEASE, keys::DOWN},
+    {807, Act::PRESS, keys::UP},       {947, Act::RELEASE, keys::UP},
+    {1104, Act::PRESS, keys::T},       {1246, Act::PRESS, keys::DOWN},
+    {1303, Act::RELEASE, keys::T},     {1310, Act::RELEASE, keys::DOWN},
+    {1400, Act::PRESS, keys::SPACE},   {1401, Act::RELEASE, keys::SPACE},
+    {1410, Act::PRESS, keys::DOWN},    {1411, Act::RELEASE, keys::DOWN},
+    {1420, Act::PRESS, keys::ENTER},   {1421, Act::RELEASE, keys::ENTER},
 };
 const int FRAMES = 1500;
 

@@ -97,11 +97,11 @@ TEST_F(Screens, TitleShowsTheMenuWithTheHighlight) {
     EXPECT_GT(count_pixels(400, 140, 900, 200, CYAN), 300);
     expect_white_current();
     // Down shows on the next frame.
-    key_counters[KEY_DOWN] = 1;
+    key_counters[keys::DOWN] = 1;
     clear_test_window();
     draw_title_screen();
     EXPECT_GT(count_pixels(400, 340, 900, 400, YELLOW), 300);
-    key_counters[KEY_DOWN] = 2;
+    key_counters[keys::DOWN] = 2;
     clear_test_window();
     draw_title_screen();
     EXPECT_EQ(count_pixels(400, 340, 900, 400, YELLOW), 0);
@@ -112,7 +112,7 @@ TEST_F(Screens, ResumeRunsTheMatchTwiceInItsFrame) {
     ball = Ball{512, 60, 10, 0};  // no player within reach for two frames
     game_phase = 0;
     menu_selection = 1;
-    key_counters[KEY_ENTER] = 1;
+    key_counters[keys::ENTER] = 1;
     run_game_phase();
     EXPECT_EQ(game_phase, 1);
     EXPECT_FLOAT_EQ(ball.x, 512 + 9 + 8.1f);
@@ -124,7 +124,7 @@ TEST_F(Screens, ResumeBeforeAnyMatchRunsFromZeroRecords) {
     ball = Ball{};
     game_phase = 0;
     menu_selection = 1;
-    key_counters[KEY_ENTER] = 1;
+    key_counters[keys::ENTER] = 1;
     run_game_phase();
     EXPECT_EQ(game_phase, 1);
     EXPECT_EQ(ball.x, 0);  // everyone stands on the ball at (0, 0) and carries it
@@ -150,7 +150,7 @@ TEST_F(Screens, GoalInTheFrameIsCountedAtOnce) {
 TEST_F(Screens, SpaceInTheGoalFrameCountsNothing) {
     left_goal_count = 0;
     ball = Ball{131, 384, 0, 0};
-    key_counters[KEY_SPACE] = 1;
+    key_counters[keys::SPACE] = 1;
     run_game_phase();
     EXPECT_EQ(game_phase, 0);
     EXPECT_EQ(left_goal_count, 0);

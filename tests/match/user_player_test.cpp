@@ -21,13 +21,13 @@ TEST_F(UserPlayer, ArrowKeysAndPushes) {
         int32_t x, y, want_x, want_y;
     };
     const Case cases[] = {
-        {"Right at dt 0.02", DT, {KEY_RIGHT}, 100, 600, 104, 600},
-        {"Left at dt 0.02", DT, {KEY_LEFT}, 100, 600, 95, 600},
-        {"Up", DT, {KEY_UP}, 100, 600, 100, 604},
-        {"Down", DT, {KEY_DOWN}, 100, 600, 100, 595},
-        {"Left and Right cancel up to truncation", DT, {KEY_LEFT, KEY_RIGHT}, 100, 600, 99, 600},
-        {"a diagonal moves both axes", DT, {KEY_UP, KEY_RIGHT}, 100, 600, 104, 604},
-        {"past the right edge and pushed back", 0.1f, {KEY_RIGHT}, 1020, 600, 1014, 600},
+        {"Right at dt 0.02", DT, {keys::RIGHT}, 100, 600, 104, 600},
+        {"Left at dt 0.02", DT, {keys::LEFT}, 100, 600, 95, 600},
+        {"Up", DT, {keys::UP}, 100, 600, 100, 604},
+        {"Down", DT, {keys::DOWN}, 100, 600, 100, 595},
+        {"Left and Right cancel up to truncation", DT, {keys::LEFT, keys::RIGHT}, 100, 600, 99, 600},
+        {"a diagonal moves both axes", DT, {keys::UP, keys::RIGHT}, 100, 600, 104, 604},
+        {"past the right edge and pushed back", 0.1f, {keys::RIGHT}, 1020, 600, 1014, 600},
         {"below the bottom edge", DT, {}, 300, 0, 300, 5},
         {"above the top edge", DT, {}, 300, 770, 300, 764},
         {"10 px from the left goal centre: +12", DT, {}, 60, 384, 71, 384},
@@ -81,7 +81,7 @@ TEST_F(UserPlayer, ClickPicksAPlayer) {
     for (const Case& c : cases) {
         SetUp();
         left_team[4].x = 270;
-        key_counters[KEY_RIGHT] = 1;
+        key_counters[keys::RIGHT] = 1;
         mouse.left_count = c.left_count;
         mouse.x = c.mouse_x;
         mouse.y = c.mouse_y;
@@ -93,7 +93,7 @@ TEST_F(UserPlayer, ClickPicksAPlayer) {
 TEST_F(UserPlayer, ClickFrameMovesEveryoneSelectedAtHisTurn) {
     selected_player = 1;
     left_team[4].x = 270;
-    key_counters[KEY_RIGHT] = 1;
+    key_counters[keys::RIGHT] = 1;
     mouse.left_count = 1;
     mouse.x = 260;
     mouse.y = 331;
@@ -110,7 +110,7 @@ TEST_F(UserPlayer, RightTeamIsNeverMoved) {
     mouse.left_count = 1;
     mouse.x = 300;
     mouse.y = 384;
-    key_counters[KEY_LEFT] = 1;
+    key_counters[keys::LEFT] = 1;
     control_left_player(right_team[5]);
     EXPECT_EQ(right_team[5].x, before.x);
     EXPECT_EQ(selected_player, 5);

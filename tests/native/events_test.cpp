@@ -41,9 +41,9 @@ TEST(NativeWindowEvents, ButtonsGoDownAndUp) {
         unsigned x_button;
         uint8_t* flag;
         int key;
-    } cases[] = {{1, &mouse.left_down, KEY_MOUSE_LEFT},
-                 {2, &mouse.middle_down, KEY_MOUSE_MIDDLE},
-                 {3, &mouse.right_down, KEY_MOUSE_RIGHT}};
+    } cases[] = {{1, &mouse.left_down, keys::MOUSE_LEFT},
+                 {2, &mouse.middle_down, keys::MOUSE_MIDDLE},
+                 {3, &mouse.right_down, keys::MOUSE_RIGHT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x_button);
         button(c.x_button, true);
@@ -148,11 +148,11 @@ TEST(NativeWindowEvents, KeysReachTheSnapshotWithTheirVirtualCodes) {
     struct Case {
         unsigned long symbol;
         int code;
-    } cases[] = {{XK_a, KEY_A},         {XK_t, KEY_T},           {XK_5, '5'},
-                 {XK_Return, KEY_ENTER}, {XK_Escape, KEY_ESCAPE}, {XK_space, KEY_SPACE},
-                 {XK_Left, KEY_LEFT},   {XK_Down, KEY_DOWN},     {XK_Page_Up, KEY_PAGE_UP},
-                 {XK_F10, KEY_F1 + 9},  {XK_F11, KEY_F1 + 10},   {XK_Shift_L, KEY_LEFT_SHIFT},
-                 {XK_KP_Left, KEY_LEFT}, {XK_KP_8, KEY_UP},      {XK_KP_Delete, KEY_DELETE}};
+    } cases[] = {{XK_a, keys::A},         {XK_t, keys::T},           {XK_5, '5'},
+                 {XK_Return, keys::ENTER}, {XK_Escape, keys::ESCAPE}, {XK_space, keys::SPACE},
+                 {XK_Left, keys::LEFT},   {XK_Down, keys::DOWN},     {XK_Page_Up, keys::PAGE_UP},
+                 {XK_F10, keys::F10},  {XK_F11, keys::F11},   {XK_Shift_L, keys::LEFT_SHIFT},
+                 {XK_KP_Left, keys::LEFT}, {XK_KP_8, keys::UP},      {XK_KP_Delete, keys::DELETE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         key(c.symbol, true);
@@ -166,13 +166,13 @@ TEST(NativeWindowEvents, KeysReachTheSnapshotWithTheirVirtualCodes) {
     key(XK_Shift_L, true);
     key(XK_a, true);
     settle();
-    EXPECT_TRUE(key_is_down(KEY_A));
-    EXPECT_TRUE(key_is_down(KEY_SHIFT));
+    EXPECT_TRUE(key_is_down(keys::A));
+    EXPECT_TRUE(key_is_down(keys::SHIFT));
     key(XK_a, false);
     key(XK_Shift_L, false);
     settle();
-    EXPECT_FALSE(key_is_down(KEY_A));
-    EXPECT_FALSE(key_is_down(KEY_SHIFT));
+    EXPECT_FALSE(key_is_down(keys::A));
+    EXPECT_FALSE(key_is_down(keys::SHIFT));
 }
 
 TEST(NativeWindowEvents, AKeyTappedBetweenFramesCountsOnce) {
@@ -182,20 +182,20 @@ TEST(NativeWindowEvents, AKeyTappedBetweenFramesCountsOnce) {
     key(XK_Right, false);
     settle();
     system_state.update_keyboard();
-    EXPECT_EQ(key_counters[KEY_RIGHT], 1);
+    EXPECT_EQ(key_counters[keys::RIGHT], 1);
     system_state.update_keyboard();
-    EXPECT_EQ(key_counters[KEY_RIGHT], 0);
+    EXPECT_EQ(key_counters[keys::RIGHT], 0);
 }
 
 TEST(NativeWindowEvents, KeySymbolsMapLikeTheGlutCharacters) {
     EXPECT_EQ(key_code_of_keysym(XK_ampersand), '1');  // the French digit row
     EXPECT_EQ(key_code_of_keysym(XK_eacute), '2');
-    EXPECT_EQ(key_code_of_keysym(XK_A), KEY_A);
-    EXPECT_EQ(key_code_of_keysym(XK_KP_Enter), KEY_ENTER);
-    EXPECT_EQ(key_code_of_keysym(XK_KP_Home), KEY_HOME);  // the keypad as GLUT reports it
-    EXPECT_EQ(key_code_of_keysym(XK_KP_Next), KEY_PAGE_DOWN);
-    EXPECT_EQ(key_code_of_keysym(XK_F12), KEY_F1 + 11);
-    EXPECT_EQ(key_code_of_keysym(XK_Control_R), KEY_RIGHT_CONTROL);
+    EXPECT_EQ(key_code_of_keysym(XK_A), keys::A);
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Enter), keys::ENTER);
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Home), keys::HOME);  // the keypad as GLUT reports it
+    EXPECT_EQ(key_code_of_keysym(XK_KP_Next), keys::PAGE_DOWN);
+    EXPECT_EQ(key_code_of_keysym(XK_F12), keys::F12);
+    EXPECT_EQ(key_code_of_keysym(XK_Control_R), keys::RIGHT_CONTROL);
     EXPECT_EQ(key_code_of_keysym(XK_VoidSymbol), 0);
 }
 

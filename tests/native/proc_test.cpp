@@ -61,7 +61,7 @@ TEST(NativeWindowProc, EachMessageActsOnItsFields) {
         {"wheel notches up", {wheel(1), wheel(1), wheel(1)}, {640, 480, -1, 0, 0, 0, 0, 360}},
         {"wheel notches down", {wheel(-1), wheel(-1)}, {640, 480, -1, 0, 0, 0, 0, -240}},
         {"wheel both ways", {wheel(1), wheel(-1), wheel(-1), wheel(2)}, {640, 480, -1, 0, 0, 0, 0, 120}},
-        {"key messages change no field", {{MESSAGE_KEY_DOWN, KEY_A, 0}, {MESSAGE_KEY_UP, KEY_A, 0}},
+        {"key messages change no field", {{MESSAGE_KEY_DOWN, keys::A, 0}, {MESSAGE_KEY_UP, keys::A, 0}},
          {640, 480, -1, 0, 0, 0, 0, 0}},
         {"unknown message", {{0x0113, 1, 2}}, {640, 480, -1, 0, 0, 0, 0, 0}},
     };

@@ -9,10 +9,10 @@
 float ball_x = 512;  // pixels from the left
 
 void draw() {
-    ball_x += 300 * system_state.dt * ((key_counters[KEY_RIGHT] > 0) - (key_counters[KEY_LEFT] > 0));
+    ball_x += 300 * system_state.dt * ((key_counters[keys::RIGHT] > 0) - (key_counters[keys::LEFT] > 0));
     draw_image(image_table[1], ball_x, 384, 1, 1, 0);  // centred, at its own size
     draw_text(small_font, 40, 700, "Fl\xE8" "ches : la balle, \xC9" "chap : fin", 1);
-    if (key_counters[KEY_ESCAPE] > 0) std::exit(0);
+    if (key_counters[keys::ESCAPE] > 0) std::exit(0);
 }
 
 int main() {

@@ -35,7 +35,6 @@ void BM_SortValues(benchmark::State& state) {
 }
 BENCHMARK(BM_SortValues)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Quadratic: every value scans all the others.
 void BM_RankValues(benchmark::State& state) {
     std::vector<float> values = random_values(state.range(0)), sorted(values.size());
     std::vector<int32_t> order(values.size()), rank(values.size());

@@ -18,6 +18,24 @@ bool unproject_pixel(uint32_t mx, uint32_t my, Vec3& near, Vec3& far) {
 
 float dot(const Vec3& a, const Vec3& b) { return a.dot(b.x, b.y, b.z); }
 
+// Moller-Trumbore: the line from origin along dir meets triangle P Q R, edges
+// included. Always inline, so that the strip loop below runs without calls.
+[[gnu::always_inline]] inline bool line_hits_triangle(const Vec3& origin, const Vec3& dir, const Vec3& p, const Vec3& q,
+                                                     const Vec3& r) {
+    Vec3 e1 = q.minus(p), e2 = r.minus(p);
+    Vec3 h = dir.cross(e2);
+    float det = dot(e1, h);
+    if (-0.00001f < det && det < 0.00001f) return false;  // parallel to the triangle's plane
+    float inv = 1 / det;
+    Vec3 s = origin.minus(p);
+    float u = dot(s, h) * inv;
+    if (u < 0 || u > 1) return false;
+    Vec3 q_vec = s.cross(e1);
+    float w = dot(dir, q_vec) * inv;
+    if (w < 0 || u + w > 1) return false;
+    return true;
+}
+
 }  // namespace
 
 bool PickRay::cast(uint32_t mx, uint32_t my) {
@@ -35,18 +53,7 @@ bool PickRay::cast_with_ends(uint32_t mx, uint32_t my) {
 }
 
 bool PickRay::hits_triangle(const Vec3& dir, const Vec3& p, const Vec3& q, const Vec3& r) const {
-    Vec3 e1 = q.minus(p), e2 = r.minus(p);
-    Vec3 h = dir.cross(e2);
-    float det = dot(e1, h);
-    if (-0.00001f < det && det < 0.00001f) return false;  // parallel to the triangle's plane
-    float inv = 1 / det;
-    Vec3 s = origin.minus(p);
-    float u = dot(s, h) * inv;
-    if (u < 0 || u > 1) return false;
-    Vec3 q_vec = s.cross(e1);
-    float w = dot(dir, q_vec) * inv;
-    if (w < 0 || u + w > 1) return false;
-    return true;
+    return line_hits_triangle(origin, dir, p, q, r);
 }
 
 bool PickRay::hits_quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) const {
@@ -57,15 +64,16 @@ int32_t PickRay::pick_in_strips(uint32_t mx, uint32_t my, const Vec3* vertices, 
                                 int32_t columns, int32_t rows) {
     cast(mx, my);
     if (rows <= 1) return -1;
+    const Vec3 from = origin, dir = direction;
     int32_t best = -1;
     float best_d = 0;
     for (int32_t r = 0; r < rows - 1; ++r) {
         int32_t base = r * 2 * columns;
         for (int32_t j = 0; j + 2 < 2 * columns; ++j) {
             const Vec3& p = vertices[indices[base + j]];
-            if (!hits_triangle(direction, p, vertices[indices[base + j + 1]], vertices[indices[base + j + 2]]))
+            if (!line_hits_triangle(from, dir, p, vertices[indices[base + j + 1]], vertices[indices[base + j + 2]]))
                 continue;
-            Vec3 to_p = p.minus(origin);
+            Vec3 to_p = p.minus(from);
             float d = dot(to_p, to_p);
             // A hit at distance 0 leaves best_d at 0, so the next hit replaces it.
             if (best_d == 0 || best_d > d) {

@@ -1,6 +1,7 @@
-// sorting.cpp: the merge sorts and the selection ranking of sorting.h.
+// sorting.cpp: the merge sorts and the ranking of sorting.h.
 #include "gfxkit/sorting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,28 +49,25 @@ void merge_sort(const T* in, int32_t count, T* out, T* work, const Key& key) {
 bool is_nan(float v) { return std::isnan(v); }
 bool is_nan(int32_t) { return false; }
 
-// Repeated selection of the smallest entry not yet taken, the lowest index
-// among equal ones; NaN entries only once no number is left.
+// Ranks by a stable sort of the indices: numbers ascending, equal ones (-0 and
+// +0 included) in input order, NaN entries after every number in input order.
+// The outputs are those of choosing, count times, the smallest entry not yet
+// taken with the lowest index among equal ones.
 template <typename T>
 void select_ranks(const T* values, T* sorted_out, int32_t* order_out, int32_t* rank_out, int32_t count) {
     if (count <= 0) return;
-    std::vector<uint8_t> taken(static_cast<size_t>(count), 0);
+    std::vector<int32_t> order(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [values](int32_t a, int32_t b) {
+        if (is_nan(values[a])) return false;
+        if (is_nan(values[b])) return true;
+        return values[a] < values[b];
+    });
     for (int32_t j = 0; j < count; ++j) {
-        int32_t best = -1;
-        int32_t first_nan = -1;
-        for (int32_t i = 0; i < count; ++i) {
-            if (taken[size_t(i)]) continue;
-            if (is_nan(values[i])) {
-                if (first_nan < 0) first_nan = i;
-            } else if (best < 0 || values[i] < values[best]) {
-                best = i;
-            }
-        }
-        if (best < 0) best = first_nan;
-        taken[size_t(best)] = 1;
-        if (sorted_out) sorted_out[j] = values[best];
-        if (order_out) order_out[j] = best;
-        if (rank_out) rank_out[best] = j;
+        int32_t index = order[size_t(j)];
+        if (sorted_out) sorted_out[j] = values[index];
+        if (order_out) order_out[j] = index;
+        if (rank_out) rank_out[index] = j;
     }
 }
 

@@ -13,7 +13,7 @@ struct Sorting {
     // keys is read through the caller's pointer at every comparison. Equal
     // keys: the index from the later half comes first.
     void sort_indices_by_key(const float* const& keys, const int32_t* indices, int32_t count, int32_t* out);
-    // Stable selection, quadratic in count: sorted_out[j] is the j-th smallest
+    // Stable ranking in count log count: sorted_out[j] is the j-th smallest
     // value, order_out[j] its index in values, rank_out[index] = j. Each output
     // may be null. Equal values keep their input order; NaN values come after
     // every number, in input order. Nothing happens when count <= 0.

@@ -28,6 +28,17 @@ struct Vec2 {
     void normalise();                     // unit length; the zero vector stays zero
 };
 
+// The arithmetic is inline: picking and the camera call it in their inner loops.
+inline Vec3 Vec3::plus(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+inline Vec3 Vec3::minus(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+inline Vec3 Vec3::times(float k) const { return {x * k, y * k, z * k}; }
+inline Vec3 Vec3::cross(const Vec3& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+inline float Vec3::dot(float ox, float oy, float oz) const { return x * ox + y * oy + z * oz; }
+inline Vec2 Vec2::plus(const Vec2& o) const { return {x + o.x, y + o.y}; }
+inline Vec2 Vec2::minus(const Vec2& o) const { return {x - o.x, y - o.y}; }
+inline Vec2 Vec2::times(float k) const { return {x * k, y * k}; }
+inline float Vec2::dot(float ox, float oy) const { return x * ox + y * oy; }
+
 // Three axes; for a viewer, x_axis points right, y_axis up and z_axis back
 // toward the viewer.
 struct Basis3 {

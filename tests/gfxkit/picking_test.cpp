@@ -5,6 +5,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "frame/system_state.h"
@@ -265,6 +266,95 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
     glMatrixMode(GL_MODELVIEW);
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
+}
+
+// The triangle test and strip pick as they were first written, each vector
+// operation a call of its own: the inline ones must answer bit for bit alike.
+bool reference_hits(const Vec3& origin, const Vec3& dir, const Vec3& p, const Vec3& q, const Vec3& r) {
+    Vec3 e1{q.x - p.x, q.y - p.y, q.z - p.z}, e2{r.x - p.x, r.y - p.y, r.z - p.z};
+    Vec3 h{dir.y * e2.z - dir.z * e2.y, dir.z * e2.x - dir.x * e2.z, dir.x * e2.y - dir.y * e2.x};
+    float det = e1.x * h.x + e1.y * h.y + e1.z * h.z;
+    if (-0.00001f < det && det < 0.00001f) return false;
+    float inv = 1 / det;
+    Vec3 s{origin.x - p.x, origin.y - p.y, origin.z - p.z};
+    float u = (s.x * h.x + s.y * h.y + s.z * h.z) * inv;
+    if (u < 0 || u > 1) return false;
+    Vec3 qv{s.y * e1.z - s.z * e1.y, s.z * e1.x - s.x * e1.z, s.x * e1.y - s.y * e1.x};
+    float w = (dir.x * qv.x + dir.y * qv.y + dir.z * qv.z) * inv;
+    return !(w < 0 || u + w > 1);
+}
+
+int32_t reference_pick(const PickRay& ray, const std::vector<Vec3>& v, const std::vector<int32_t>& ix, int columns,
+                       int rows) {
+    int32_t best = -1;
+    float best_d = 0;
+    for (int r = 0; r < rows - 1; ++r)
+        for (int j = 0; j + 2 < 2 * columns; ++j) {
+            int base = r * 2 * columns + j;
+            const Vec3& p = v[size_t(ix[size_t(base)])];
+            if (!reference_hits(ray.origin, ray.direction, p, v[size_t(ix[size_t(base + 1)])],
+                                v[size_t(ix[size_t(base + 2)])]))
+                continue;
+            Vec3 d{p.x - ray.origin.x, p.y - ray.origin.y, p.z - ray.origin.z};
+            float dd = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (best_d == 0 || best_d > dd) {
+                best = base;
+                best_d = dd;
+            }
+        }
+    return best;
+}
+
+// Bumpy grids of several sizes seen by a camera, picked under a lattice of
+// pixels; every triangle's test is also compared on the ray of each pixel.
+TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
+    open_test_window();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    now_ms = 0;
+    Camera3D cam(true, 1);
+    cam.y.jump(-9);
+    cam.z.jump(-16);
+    cam.tet_x.jump(0.5f);
+    cam.tet_y.jump(0.2f);
+    cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
+    cam.apply();
+    glLoadIdentity();
+    std::mt19937 random(4);
+    int hits = 0, picks = 0;
+    for (int n : {2, 5, 16, 40}) {
+        std::vector<Vec3> vertices;
+        std::vector<int32_t> indices;
+        float step = 24.0f / float(n);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                vertices.push_back({float(c - n / 2) * step, float(random() % 100) / 60.0f, float(r - n / 2) * step});
+        for (int r = 0; r + 1 < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                indices.push_back(r * n + c);
+                indices.push_back((r + 1) * n + c);
+            }
+        for (uint32_t py = 4; py < 768; py += 53)
+            for (uint32_t px = 3; px < 1024; px += 61) {
+                PickRay ray{};
+                int32_t picked = ray.pick_in_strips(px, py, vertices.data(), indices.data(), n, n);
+                ASSERT_EQ(picked, reference_pick(ray, vertices, indices, n, n)) << n << " " << px << "," << py;
+                picks += picked >= 0;
+                for (size_t t = 0; t + 2 < indices.size(); ++t) {
+                    const Vec3 &p = vertices[size_t(indices[t])], &q = vertices[size_t(indices[t + 1])],
+                               &r = vertices[size_t(indices[t + 2])];
+                    bool hit = ray.hits_triangle(ray.direction, p, q, r);
+                    ASSERT_EQ(hit, reference_hits(ray.origin, ray.direction, p, q, r));
+                    hits += hit;
+                }
+            }
+    }
+    EXPECT_GT(picks, 100) << "most pixels see the grid";
+    EXPECT_GT(hits, 100);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -240,3 +241,102 @@ TEST(RankValues, TextHelperNamesGiveTheSameResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ranking as it was first written: count selections of the smallest entry
+// not yet taken, the lowest index among equal ones, NaN only once no number is
+// left. The sort-based ranking must give exactly its arrays.
+template <typename T>
+void selection_ranks(const std::vector<T>& values, std::vector<T>& sorted, Ints& order, Ints& rank) {
+    size_t n = values.size();
+    sorted.assign(n, T(-99));
+    order.assign(n, -99);
+    rank.assign(n, -99);
+    std::vector<bool> taken(n, false);
+    for (size_t j = 0; j < n; ++j) {
+        int best = -1, first_nan = -1;
+        for (size_t i = 0; i < n; ++i) {
+            if (taken[i]) continue;
+            if (values[i] != values[i]) {
+                if (first_nan < 0) first_nan = int(i);
+            } else if (best < 0 || values[i] < values[size_t(best)]) {
+                best = int(i);
+            }
+        }
+        if (best < 0) best = first_nan;
+        taken[size_t(best)] = true;
+        sorted[j] = values[size_t(best)];
+        order[j] = best;
+        rank[size_t(best)] = int32_t(j);
+    }
+}
+
+// Bit patterns, so that -0 and +0 and NaN payloads count as different.
+std::vector<uint32_t> bits(const Floats& values) {
+    std::vector<uint32_t> out;
+    for (float v : values) {
+        uint32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        out.push_back(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RankValues, GivesTheArraysOfTheSelectionRanking) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = 16777216.0f;  // 2^24: the maximum + 1 is no longer exact from here
+    std::mt19937 random(31);
+    std::vector<Floats> inputs = {
+        {}, {1}, {nan}, {-0.0f, 0.0f, -0.0f, 0.0f}, {0.0f, nan, -0.0f, nan, 0.0f},
+        {big, big + 2, big, -big, big + 2, 3.0e9f, -3.0e9f}, {inf, -inf, nan, inf, -inf, 0},
+        {std::numeric_limits<float>::denorm_min(), 0, -std::numeric_limits<float>::denorm_min()},
+    };
+    for (int size : {2, 3, 17, 100, 1000}) {
+        Floats ties(static_cast<size_t>(size)), spread(static_cast<size_t>(size)), mixed(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) {
+            float tie = float(int(random() % 5) - 2);
+            ties[size_t(i)] = (tie == 0 && random() % 2) ? -0.0f : tie;
+            spread[size_t(i)] = std::uniform_real_distribution<float>(-3e9f, 3e9f)(random);
+            const float specials[] = {nan, -0.0f, 0.0f, inf, -inf, big, big + 2};
+            mixed[size_t(i)] = (random() % 3) ? specials[random() % 7] : float(random() % 9);
+        }
+        inputs.push_back(ties);
+        inputs.push_back(spread);
+        inputs.push_back(mixed);
+    }
+    for (const Floats& values : inputs) {
+        Floats sorted;
+        Ints order, rank;
+        selection_ranks(values, sorted, order, rank);
+        Ranking r = ranked(values);
+        EXPECT_EQ(r.order, order) << values.size() << " values";
+        EXPECT_EQ(r.rank, rank) << values.size() << " values";
+        EXPECT_EQ(bits(r.sorted), bits(sorted)) << values.size() << " values";
+    }
+}
+
+TEST(RankIntValues, GivesTheArraysOfTheSelectionRanking) {
+    std::mt19937 random(32);
+    std::vector<Ints> inputs = {{}, {INT32_MIN, INT32_MAX, INT32_MIN, 0, -1, 16777217, 16777216, 16777217}};
+    for (int size : {2, 9, 100, 1000}) {
+        Ints few(static_cast<size_t>(size)), any(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) {
+            few[size_t(i)] = int32_t(random() % 7) - 3 + (random() % 2 ? 16777216 : 0);
+            any[size_t(i)] = int32_t(random());
+        }
+        inputs.push_back(few);
+        inputs.push_back(any);
+    }
+    for (const Ints& values : inputs) {
+        Ints sorted, order, rank;
+        selection_ranks(values, sorted, order, rank);
+        IntRanking r = ranked_ints(values);
+        EXPECT_EQ(r.sorted, sorted);
+        EXPECT_EQ(r.order, order);
+        EXPECT_EQ(r.rank, rank);
+    }
+}

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "media/font.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

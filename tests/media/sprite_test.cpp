@@ -6,7 +6,7 @@
 
 #include "media/image.h"
 #include "media/sprite.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

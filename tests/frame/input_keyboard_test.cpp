@@ -6,14 +6,14 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
+#include "tests/support/fresh_state.h"
 
 namespace {
 
-struct Keyboard : ::testing::Test {
+struct Keyboard : FreshFramework {
     void SetUp() override {
-        reset_keyboard_state();
+        FreshFramework::SetUp();
         system_state.tuning_1 = system_state.tuning_2 = 1.0f;
-        system_state.init_keyboard();
     }
 };
 

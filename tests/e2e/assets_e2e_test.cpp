@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"

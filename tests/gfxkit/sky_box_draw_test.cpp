@@ -47,7 +47,7 @@ SkyBox loaded_sky_box() {
     TempDir dir;
     for (const auto& f : files)
         dir.write(std::string("Sky/") + f[0],
-                  read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/tests/bitmap/fixtures/" + f[1]));
+                  read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/tests/media/fixtures/sky/" + f[1]));
     SkyBox sky{};
     load_sky_box(sky, dir.path + "/Sky/", "", 0);
     return sky;

@@ -8,16 +8,15 @@
 #include "match/match_state.h"
 #include "match/phases.h"
 #include "platform/platform.h"
+#include "tests/support/fresh_state.h"
 
 // The single-precision value nearest 0.02, just below it: a step of speed 3
 // moves a coordinate up by 2 and down by 3.
 const float DT = 0.02f;
 
-struct MatchTest : ::testing::Test {
+struct MatchTest : FreshFramework {
     void SetUp() override {
-        reset_keyboard_state();
-        system_state.init_keyboard();
-        mouse = MouseState{};
+        FreshFramework::SetUp();
         mouse.x = mouse.y = -1000;
         system_state.dt = DT;
         start_match();

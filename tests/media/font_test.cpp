@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 #include "media/font.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -247,9 +248,6 @@ TEST(Font, StateLeftBehind) {
     open_test_window();
     const Font& font = test_font();
     glMatrixMode(GL_MODELVIEW);
-    GLfloat modelview_before[16], projection_before[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview_before);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection_before);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDisable(GL_ALPHA_TEST);
@@ -257,35 +255,23 @@ TEST(Font, StateLeftBehind) {
     glColor4f(0.5f, 1, 1, 1);
     glListBase(7);
     glMatrixMode(GL_PROJECTION);
+    GlState before = read_gl_state();
 
     draw_text(font, 10, 10, "Oz", 1);
 
-    GLint mode = 0, source = 0, destination = 0, alpha_function = 0, list_base = 0, bound = 0;
-    GLfloat alpha_reference = -1, colour[4], modelview[16], projection[16];
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glGetIntegerv(GL_BLEND_SRC, &source);
-    glGetIntegerv(GL_BLEND_DST, &destination);
-    glGetIntegerv(GL_ALPHA_TEST_FUNC, &alpha_function);
-    glGetFloatv(GL_ALPHA_TEST_REF, &alpha_reference);
-    glGetIntegerv(GL_LIST_BASE, &list_base);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    EXPECT_EQ(mode, GL_MODELVIEW);
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    EXPECT_EQ(source, GL_SRC_ALPHA);
-    EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
-    EXPECT_EQ(alpha_function, GL_GREATER);
-    EXPECT_EQ(alpha_reference, 0.0f);
-    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));  // enables are put back
-    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_EQ(list_base, 7);
-    EXPECT_EQ(GLuint(bound), font.textures['z']);
-    EXPECT_EQ(colour[0], 0.5f);
-    EXPECT_EQ(std::vector<float>(modelview, modelview + 16), std::vector<float>(modelview_before, modelview_before + 16));
-    EXPECT_EQ(std::vector<float>(projection, projection + 16),
-              std::vector<float>(projection_before, projection_before + 16));
+    GlState after = read_gl_state();
+    // Blending off with the text's function, the alpha test's function kept,
+    // the last glyph's texture bound, model-view mode; the rest put back.
+    EXPECT_EQ(gl_state_changes(before, after),
+              "blend blend_src blend_dst alpha_func matrix_mode bound_texture alpha_ref");
+    EXPECT_TRUE(after.texture_2d);
+    EXPECT_FALSE(after.blend);
+    EXPECT_EQ(after.blend_src, GL_SRC_ALPHA);
+    EXPECT_EQ(after.blend_dst, GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(after.alpha_func, GL_GREATER);
+    EXPECT_EQ(after.alpha_ref, 0.0f);
+    EXPECT_EQ(after.matrix_mode, GL_MODELVIEW);
+    EXPECT_EQ(GLuint(after.bound_texture), font.textures['z']);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -6,7 +6,7 @@
 
 #include "frame/window.h"
 #include "media/image.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,7 +6,8 @@
 
 #include "media/image.h"
 #include "media/sprite.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -134,18 +135,15 @@ TEST(Sprites, StateLeftBehind) {
     Image q = quadrants(false);
     glMatrixMode(GL_MODELVIEW);
     glTranslatef(3, 4, 0);
-    GLint depth_before = 0;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_before);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GlState before = read_gl_state();
     draw_image(q, 200, 300, 8, 8, 45);
-    GLint depth_after = 0, bound = 0;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_after);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    EXPECT_EQ(depth_after, depth_before);
-    EXPECT_EQ(GLuint(bound), q.texture);
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    EXPECT_EQ(m[12], 3.0f);
-    EXPECT_EQ(m[13], 4.0f);
+    GlState after = read_gl_state();
+    // The matrices are put back; the picture's texture stays bound.
+    EXPECT_EQ(gl_state_changes(before, after), "bound_texture");
+    EXPECT_EQ(GLuint(after.bound_texture), q.texture);
+    EXPECT_EQ(after.modelview[12], 3.0f);
+    EXPECT_EQ(after.modelview[13], 4.0f);
     // The current translation moves the sprite with it.
     clear_test_window();
     glTranslatef(3, 4, 0);

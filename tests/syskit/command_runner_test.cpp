@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "syskit/command_runner.h"
 #include "tests/support/temp_dir.h"
-#include "tests/syskit/fatal_check.h"
+#include "tests/support/fatal_check.h"
 
 namespace {
 

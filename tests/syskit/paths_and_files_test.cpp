@@ -8,7 +8,7 @@
 #include "frame/utils.h"
 #include "platform/platform.h"
 #include "tests/support/temp_dir.h"
-#include "tests/syskit/fatal_check.h"
+#include "tests/support/fatal_check.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "syskit/text_reader.h"
 #include "tests/support/temp_dir.h"
-#include "tests/syskit/fatal_check.h"
+#include "tests/support/fatal_check.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gfxkit/bitmap_text.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "media/frame_set.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

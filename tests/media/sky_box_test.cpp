@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "media/sky_box.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -23,7 +23,7 @@ const Colour COLOURS[] = {{"red.jpg", {255, 0, 0}},      {"green.jpg", {0, 255, 
                           {"magenta.jpg", {255, 0, 255}}, {"cyan.jpg", {0, 255, 255}}};
 
 std::string fixture(const char* name) {
-    return read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/tests/bitmap/fixtures/" + name);
+    return read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/tests/media/fixtures/sky/" + name);
 }
 
 // Writes file names[i] in colour i.

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "gfxkit/bitmap_text.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // sound_fixture.cpp: the pulled mixer, tone files and channel reads of the sound tests.
-#include "tests/sound/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "frame/system_state.h"
 #include "frame/window.h"
 #include "platform/platform.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 
 namespace {
 

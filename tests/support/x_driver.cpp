@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "frame/window.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "media/sound_bank.h"
-#include "tests/sound/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
 namespace {
 

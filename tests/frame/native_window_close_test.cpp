@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "frame/window.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "media/image.h"
 #include "media/texture_upload.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 

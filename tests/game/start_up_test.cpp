@@ -6,8 +6,9 @@
 #include "game/start_up.h"
 #include "media/font.h"
 #include "media/image.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -29,22 +30,12 @@ void write_assets(const TempDir& dir) {
     dir.write("Images/KG.ttf", read_file_bytes(TEST_FONT_PATH));
 }
 
-struct InFolder {
-    std::string before;
-    explicit InFolder(const std::string& path) {
-        char buffer[4096];
-        before = getcwd(buffer, sizeof buffer) ? buffer : ".";
-        EXPECT_EQ(chdir(path.c_str()), 0);
-    }
-    ~InFolder() { EXPECT_EQ(chdir(before.c_str()), 0); }
-};
-
 TEST(StartUp, LoadsEveryPictureIntoItsSlotAndBothFonts) {
     open_test_window();
     TempDir dir;
     write_assets(dir);
     {
-        InFolder in(dir.path);
+        InDirectory in(dir.path);
         load_game_assets();
     }
     struct Slot {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "tests/sound/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 #include "tests/support/program_run.h"
 
 namespace {

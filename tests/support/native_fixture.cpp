@@ -1,5 +1,5 @@
 // native_fixture.cpp: a fresh native window with the input state cleared.
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-// Key counters from the keyboard snapshot, and the GLUT key translation.
-#include <GL/freeglut.h>
+// Key counters from the keyboard snapshot.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,14 +6,14 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
+#include "tests/support/fresh_state.h"
 
 namespace {
 
-struct Keyboard : ::testing::Test {
+struct Keyboard : FreshFramework {
     void SetUp() override {
-        reset_keyboard_state();
+        FreshFramework::SetUp();
         system_state.tuning_1 = system_state.tuning_2 = 1.0f;
-        system_state.init_keyboard();
     }
 };
 
@@ -85,41 +84,6 @@ TEST_F(Keyboard, CodeTwoHundredFiftyFiveIsNotHeld) {
     key_counters[255] = 4;
     EXPECT_FALSE(any_key_held());
     key_counters[255] = 0;
-}
-
-TEST(KeyTranslation, CharactersMeetOnTheirKeyCode) {
-    struct Case {
-        unsigned char ch;
-        int modifiers;
-        int code;
-    } cases[] = {
-        {'a', 0, 65},       {'A', GLUT_ACTIVE_SHIFT, 65}, {1, GLUT_ACTIVE_CTRL, 65},
-        {'t', 0, 84},       {'z', 0, 90},                 {'5', 0, 53},
-        {'(', 0, 53},       {0xE9, 0, 50},                {0xE0, 0, 48},
-        {8, 0, 8},          {9, 0, 9},                    {13, 0, 13},
-        {27, 0, 27},        {' ', 0, 32},                 {'$', 0, 186},
-        {'=', 0, 187},      {'+', 0, 187},                {',', 0, 188},
-        {'?', 0, 188},      {';', 0, 190},                {':', 0, 191},
-        {0xF9, 0, 192},     {')', 0, 219},                {'*', 0, 220},
-        {'^', 0, 221},      {0xB2, 0, 222},               {'!', 0, 223},
-        {'<', 0, 226},      {'>', 0, 226},
-    };
-    for (const Case& c : cases) EXPECT_EQ(key_code_of_char(c.ch, c.modifiers), c.code) << int(c.ch);
-}
-
-TEST(KeyTranslation, SpecialKeys) {
-    struct Case {
-        int glut_key;
-        int code;
-    } cases[] = {
-        {GLUT_KEY_F1, 112},     {GLUT_KEY_F12, 123},      {GLUT_KEY_LEFT, 37},
-        {GLUT_KEY_UP, 38},      {GLUT_KEY_RIGHT, 39},     {GLUT_KEY_DOWN, 40},
-        {GLUT_KEY_PAGE_UP, 33}, {GLUT_KEY_PAGE_DOWN, 34}, {GLUT_KEY_HOME, 36},
-        {GLUT_KEY_END, 35},     {GLUT_KEY_SHIFT_L, 160},  {GLUT_KEY_SHIFT_R, 161},
-        {GLUT_KEY_CTRL_L, 162}, {GLUT_KEY_CTRL_R, 163},   {GLUT_KEY_ALT_L, 164},
-        {GLUT_KEY_ALT_R, 165},
-    };
-    for (const Case& c : cases) EXPECT_EQ(key_code_of_special(c.glut_key), c.code) << c.glut_key;
 }
 
 }  // namespace

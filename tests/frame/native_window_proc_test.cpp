@@ -8,7 +8,7 @@
 #include "frame/input.h"
 #include "frame/window.h"
 #include "platform/platform.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "frame/window.h"
 #include "platform/platform.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/input.h"
 #include "frame/window.h"
-#include "tests/native/native_fixture.h"
+#include "tests/support/native_fixture.h"
 #include "tests/support/gl_window.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frame/window.h"
 #include "media/image.h"
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // picture_files.cpp: BMP and PNG files written by hand, and texture read-back.
-#include "tests/media/picture_files.h"
+#include "tests/support/picture_files.h"
 
 #include <GL/gl.h>
 

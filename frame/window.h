@@ -83,3 +83,17 @@ void hold_min_frame();
 // GLUT callbacks registered by open_window.
 void on_display();  // run_frame, swap, hold_min_frame, next redisplay
 void on_reshape(int width, int height);
+
+// Example: a program of its own on the GLUT window (see also examples/).
+//     void draw() { draw_text(small_font, 40, 700, "Bonjour", 1); }  // each frame, after the clear
+//     int main() {
+//         window_size.open_window(1024, 768, "Bonjour");  // once, first: the GL context
+//         create_font(small_font, "Images/KG.ttf", 40);    // then the pictures and fonts
+//         frame_hooks.draw = draw;
+//         window_size.run_main_loop();                     // never returns
+//     }
+// The same frame in the native window instead of GLUT's:
+//     native_window.create_native_window("Bonjour", 1024, 768, 32, false);
+//     native_window.set_up_gl();
+//     frame_hooks.draw = draw;
+//     native_window.run(run_frame);

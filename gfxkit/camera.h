@@ -107,3 +107,14 @@ struct Camera3D {
     // The viewport's four corners on the far plane, then the eye -(x, y, z).
     void far_corners_and_eye(Vec3 out[5]);
 };
+
+// Example: a viewer flown with the keys and the middle button.
+//     Camera3D viewer(true, 10);                          // a global; 10 units a second
+//     void draw() {                                       // frame_hooks.draw, each frame
+//         viewer.drive_free();                            // Z/S/Q/D/E/A/W/space by dt
+//         viewer.mouse_look();
+//         viewer.set_perspective(0, 1024.0f / 768, 0.5f, 500);
+//         viewer.apply();                                 // the projection; model-view mode after
+//         graphics.set_3d_defaults();
+//         graphics.draw_sphere_at(0, 0, -11, 1.8f, 24, 32, planet.texture, 0, 0);
+//     }

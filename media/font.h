@@ -36,3 +36,13 @@ void draw_text(const Font& font, float x, float y, const std::string& text, floa
 float text_width(const Font& font, const std::string& text, float scale);
 // Draws the text centred on (x, y): its baseline half of scale x size below y.
 void draw_text_centred(const Font& font, float x, float y, const std::string& text, float scale);
+
+// Example: a font of its own in a free slot of font_table.
+//     window_size.open_window(1024, 768, "Texte");       // fonts need the GL context
+//     Font& hud = font_table[3];
+//     create_font(hud, "Images/KG.ttf", 24);             // once: every glyph is built here
+//     void draw() {                                      // frame_hooks.draw, each frame
+//         draw_text(hud, 20, 740, "Score : 3", 1);       // baseline at window pixel (20, 740)
+//         draw_text_centred(hud, 512, 384, "Bravo !", 2);
+//         float w = text_width(hud, "Score : 3", 1);     // the same advances the drawing uses
+//     }

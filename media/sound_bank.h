@@ -35,3 +35,13 @@ struct SoundBank {
 };
 
 extern SoundBank sound_bank;
+
+// Example: a sample on a key and a stream played a segment at a time.
+//     sound_bank.load_sound("sons/but.wav", 1);               // once, at start
+//     sound_bank.load_stream_paused("sons/musique.ogg", 2);   // waits paused at its start
+//     void upkeep() {                                         // frame_hooks.upkeep
+//         sound_bank.update_sounds();                         // every frame: fades, segment ends
+//         if (key_counters[keys::SPACE] == 1) sound_bank.play_sound(1);
+//         if (key_counters[keys::ENTER] == 1) sound_bank.play_sound_segment(2, 0, 4000);
+//         if (key_counters[keys::BACKSPACE] == 1) sound_bank.fade_out_sound(2, 500);
+//     }

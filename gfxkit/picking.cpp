@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "gfxkit/gl_view.h"
+#include "gfxkit/detail/gl_view.h"
 
 namespace {
 

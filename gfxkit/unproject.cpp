@@ -2,7 +2,7 @@
 // view volume and a window point onto a plane, all through the current GL state.
 #include "gfxkit/camera.h"
 #include "gfxkit/geometry.h"
-#include "gfxkit/gl_view.h"
+#include "gfxkit/detail/gl_view.h"
 #include "media/sprite.h"
 
 namespace {

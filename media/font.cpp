@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // message_box.cpp: a small modal X dialog with a text and an OK button.
 #include "platform/platform.h"
-#include "platform/x11_error_trap.h"
+#include "platform/detail/x11_error_trap.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>

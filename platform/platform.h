@@ -317,6 +317,18 @@ std::vector<std::string> split_command_line(const std::string& command_line);
 // or the directory cannot be used.
 bool start_process(const std::string& command_line, const std::string& working_directory);
 
+//---- Terminal text (terminal_text.cpp) ------------------------------------
+// Every message the framework writes to standard error goes through here:
+// its texts are Windows Latin-1 bytes, which a UTF-8 terminal cannot show.
+// True when the terminal's codeset is UTF-8: the locale the program has set
+// for LC_CTYPE, else the one the environment names (LC_ALL, LC_CTYPE, LANG),
+// read without setting it.
+bool terminal_takes_utf8();
+// The text re-encoded to UTF-8 when the terminal takes UTF-8; as it is otherwise.
+std::string text_for_terminal(const std::string& text);
+// text_for_terminal of the text and a newline on standard error, flushed.
+void write_error_line(const std::string& text);
+
 //---- Console code page (console_code_page.cpp) ----------------------------
 // The console's DOS code page (437/850) for the accented Latin-1 letters;
 // every other byte is the same in both.

@@ -24,6 +24,7 @@ struct SoundBank {
     MixerSound* sounds[SOUND_SLOTS];
     SoundChannel channels[SOUND_SLOTS];
 
+    //---- (media: media/sound_bank.cpp)
     void init_sound_bank();                 // runs during static initialisation
     void check_sound_result(int result);    // a non-zero result is a fatal error
     void load_sound(const std::string& path, int slot);          // decoded whole

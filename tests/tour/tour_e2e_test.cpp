@@ -324,6 +324,7 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
     } cases[] = {
         {"sky/sky_back.jpg", true, nullptr, " pas trouv\xE9"},
         {"KG.ttf", false, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
+        {"KG.ttf", true, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
         {"notes/note7.wav", true, "F3", ""},
         {"gauge/marker3.bmp", true, "F4", ""},
     };

@@ -36,7 +36,8 @@ include(CMakePackageConfigHelpers)
 set(GLACIBALL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Glaciball)
 install(EXPORT GlaciballTargets NAMESPACE Glaciball:: DESTINATION ${GLACIBALL_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/GlaciballConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/GlaciballConfig.cmake INSTALL_DESTINATION ${GLACIBALL_CMAKE_DIR})
+  ${PROJECT_BINARY_DIR}/GlaciballConfig.cmake INSTALL_DESTINATION ${GLACIBALL_CMAKE_DIR}
+  PATH_VARS GLACIBALL_DATA_DIR)
 # 0.x: a new minor version may change the interface.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/GlaciballConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)

@@ -122,7 +122,7 @@ struct FileUtils {
     // Appends the entries of directory whose extension is exactly extension ("" for any).
     void list_files_with_extension(const std::string& directory, std::vector<std::string>& names,
                                    const std::string& extension, bool include_without_extension);
-    bool copy_file(const std::string& source, const std::string& destination);  // false on any failure
+    [[nodiscard]] bool copy_file(const std::string& source, const std::string& destination);  // false on any failure
     void rename_file(const std::string& old_path, const std::string& new_path);  // fatal when old is missing
     void delete_file(const std::string& path);                                   // fatal when missing
     void delete_files(const std::string& directory, const std::string& pattern); // the files matching

@@ -63,8 +63,8 @@ struct Camera3D {
     // 0 on a null stream or any failed write. load_camera reads the targets
     // without a glide restart and answers 1 when the last field was read;
     // fields beyond the end of a short file keep their values.
-    int32_t save_camera(FILE*& stream);
-    int32_t load_camera(FILE*& stream);
+    [[nodiscard]] int32_t save_camera(FILE*& stream);
+    [[nodiscard]] int32_t load_camera(FILE*& stream);
 
     //---- Texts (gfxkit: gfxkit/camera_text.cpp)
     // Current values, two decimals each.

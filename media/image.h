@@ -3,6 +3,9 @@
 // Textures hold the picture's top row first (t = 0 is the top). Once the window
 // is open, load_image(image_table[slot], path, blend); draw the texture with
 // graphics.draw_textured_quad (media/sprite.h).
+// Errors: every call here ends the program on a missing or damaged file,
+// through fatal_error (frame/utils.h): status 1, the message naming the file
+// on standard error and in ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,6 +3,8 @@
 // opens, e.g. load_sky_box(sky, "Sky/", "night", 2, "000000") (loading again
 // deletes the previous box's textures); then each frame, before anything else,
 // sky.draw(size, angle): size half the cube's edge in model units, angle radians about y.
+// Errors: a missing or damaged file ends the program through fatal_error
+// (frame/utils.h): status 1, the message naming the file, ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -44,8 +44,8 @@ struct Graphics {
     // x, y in pixels from the lower left, depth 0 at the near plane, 1 at the far one.
     // The viewer's unit axes: right, up, and back toward the viewer.
     void view_basis(Basis3& out);
-    bool unproject_point(float x, float y, float depth, Vec3& out);  // false when GL cannot
-    bool unproject_centre(Vec3& out);  // the viewport's centre at depth 0.1
+    [[nodiscard]] bool unproject_point(float x, float y, float depth, Vec3& out);  // false when GL cannot
+    [[nodiscard]] bool unproject_centre(Vec3& out);  // the viewport's centre at depth 0.1
     // The viewport's corners (0,0) (w,0) (w,h) (0,h) at depth 0, then at depth 1.
     void frustum_corners(Vec3 out[8]);
     // The far point under (x, y) dropped perpendicularly onto the plane (not

@@ -24,7 +24,7 @@
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "fl\xE8" "ches, ZQSD : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
+    {"Ciel", "fl\xE8" "ches : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
     {"S\xE9lection", "souris : viser  clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
@@ -89,7 +89,7 @@ void draw_help_line() {
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
         draw_text(help_font, x, 8, item, 1);
-        x += text_width(help_font, item, 1) + 14;
+        x += text_width(help_font, item, 1) + 10;
     }
     glColor3f(1, 1, 1);
     std::string keys = tour_scenes[scene].keys;

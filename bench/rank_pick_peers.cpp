@@ -83,7 +83,7 @@ struct V {
 
 // The plain loop: the same ray cast, then one function body per triangle.
 int32_t plain_pick(PickRay& ray, const std::vector<V>& v, const std::vector<int32_t>& ix, int n) {
-    ray.cast(512, 384);
+    static_cast<void>(ray.cast(512, 384));  // the same cast as the pick, whatever it answers
     const V o{ray.origin.x, ray.origin.y, ray.origin.z}, d{ray.direction.x, ray.direction.y, ray.direction.z};
     int32_t best = -1;
     float best_d = 0;

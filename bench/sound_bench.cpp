@@ -26,11 +26,10 @@ void BM_MixOneSecond(benchmark::State& state) {
     int channels = int(state.range(0));
     SoundMode mode = state.range(1) ? SOUND_STREAM : SOUND_SAMPLE;
     MixerSystem* mixer = nullptr;
-    mixer_create(&mixer);
-    mixer_init(mixer, channels, MIXER_OUTPUT_PULLED);
     MixerSound* sound = nullptr;
-    if (mixer_create_sound(mixer, tone_path().c_str(), mode, &sound) != SOUND_OK) {
-        state.SkipWithError("cannot load the tone");
+    if (mixer_create(&mixer) != SOUND_OK || mixer_init(mixer, channels, MIXER_OUTPUT_PULLED) != SOUND_OK ||
+        mixer_create_sound(mixer, tone_path().c_str(), mode, &sound) != SOUND_OK) {
+        state.SkipWithError("cannot make the mixer or load the tone");
         return;
     }
     std::vector<MixerChannel> playing(static_cast<size_t>(channels));

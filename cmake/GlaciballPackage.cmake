@@ -36,7 +36,8 @@ include(CMakePackageConfigHelpers)
 set(GLACIBALL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Glaciball)
 install(EXPORT GlaciballTargets NAMESPACE Glaciball:: DESTINATION ${GLACIBALL_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/GlaciballConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/GlaciballConfig.cmake INSTALL_DESTINATION ${GLACIBALL_CMAKE_DIR})
+  ${PROJECT_BINARY_DIR}/GlaciballConfig.cmake INSTALL_DESTINATION ${GLACIBALL_CMAKE_DIR}
+  PATH_VARS GLACIBALL_DATA_DIR)
 # 0.x: a new minor version may change the interface.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/GlaciballConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
@@ -56,6 +57,13 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/glaciball.pc.in ${PROJECT_BINARY_DIR}
 install(FILES ${PROJECT_BINARY_DIR}/glaciball.pc DESTINATION ${GLACIBALL_PC_DIR} COMPONENT dev)
 # The ready-made bitmap font, for programs built on the framework.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/fonts DESTINATION ${GLACIBALL_DATA_DIR} COMPONENT dev)
+# The build tree keeps them where an install does, so that programs built
+# here find them through file_utils.framework_data_file as installed ones do.
+file(GLOB GLACIBALL_FONT_FILES ${PROJECT_SOURCE_DIR}/fonts/*)
+foreach(font_file ${GLACIBALL_FONT_FILES})
+  get_filename_component(font_name ${font_file} NAME)
+  configure_file(${font_file} ${PROJECT_BINARY_DIR}/${GLACIBALL_DATA_DIR}/fonts/${font_name} COPYONLY)
+endforeach()
 
 #---- Debian packages: glaciball (the game) and glaciball-dev ----------------
 set(CPACK_PACKAGE_NAME glaciball)

@@ -19,8 +19,9 @@ const std::chrono::milliseconds FRAME(16);
 void describe_output() {
     MixerOutputState state = OUTPUT_NOT_STARTED;
     int rate = 0;
-    mixer_output_state(sound_bank.system, &state, &rate);
-    if (state == OUTPUT_DEVICE) {
+    if (mixer_output_state(sound_bank.system, &state, &rate) != SOUND_OK) {
+        std::printf("The sound mixer did not start.\n");
+    } else if (state == OUTPUT_DEVICE) {
         std::printf("Playing on the audio device at %d Hz.\n", rate);
     } else {
         std::printf("No audio device: silent output at %d Hz, positions move in real time.\n", rate);
@@ -38,9 +39,9 @@ void run_frames(int ms) {
             uint32_t position = 0;
             float volume = 0;
             bool paused = false;
-            channel_get_position(c.channel, &position);
-            channel_get_volume(c.channel, &volume);
-            channel_get_paused(c.channel, &paused);
+            if (channel_get_position(c.channel, &position) != SOUND_OK ||
+                channel_get_volume(c.channel, &volume) != SOUND_OK || channel_get_paused(c.channel, &paused) != SOUND_OK)
+                continue;
             std::printf("  position %5u ms  volume %.2f  %s\n", position, double(volume), paused ? "paused" : "playing");
         }
         std::this_thread::sleep_for(FRAME);

@@ -16,9 +16,11 @@ struct MouseState {
     int32_t left_count, right_count, middle_count;  // frames held, 0 while up
     int32_t raw_x, raw_y;          // latest position reported by an event; raw_x -1 before any
     uint8_t left_down, right_down, middle_down;     // button states of the latest events
-    int32_t wheel;                 // accumulated wheel movement (native window only)
+    int32_t wheel;                 // accumulated wheel movement: +120 a notch up, -120 down, either window
 
+    // (frame: frame/input.cpp)
     void update_mouse();                   // once per frame, after the keyboard
+    // (frame: frame/mouse_text.cpp)
     std::string mouse_status_text();       // "x=.. y=.. ML=.. MR=.."
     std::string mouse_motion_text();       // "x(old)=..(..) y(old)=..(..)"
 };
@@ -27,7 +29,8 @@ extern MouseState mouse;
 
 void init_input();  // run by static initialisation: clock, keyboard, screen metrics, mouse
 
-// GLUT mouse callbacks: they only store the raw values for the next update_mouse.
+// GLUT mouse callbacks: they only store the raw values for the next update_mouse
+// (and add freeglut's wheel buttons 3 and 4 to the wheel).
 void on_mouse_button(int button, int state, int x, int y);
 void on_mouse_motion(int x, int y);
 

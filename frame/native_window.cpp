@@ -30,6 +30,7 @@ bool desktop_measured = false;
 
 void NativeWindow::create_native_window(const char* title, int width, int height, int colour_bits,
                                         bool fullscreen_flag) {
+    end_uncaught_exceptions_as_fatal();
     fullscreen = fullscreen_flag ? 1 : 0;
     // The display connection stands for the module instance; opening it registers the class.
     instance = register_window_class(CLASS_NAME);

@@ -17,9 +17,11 @@ struct SystemState {
     int64_t counter_frequency;     // counter ticks per second
     int64_t counter_start;         // counter reading when the clock started
 
+    // (frame: frame/clock.cpp)
     void init_frame_clock();       // starts the clock
     void update_frame_clock();     // first thing in every frame: now_ms, dt, fps
     double elapsed_ms();           // whole milliseconds since the clock started
+    // (frame: frame/input.cpp)
     void init_keyboard();          // clears the counters, takes the first snapshot
     void update_keyboard();        // once per frame, right after the clock
 };

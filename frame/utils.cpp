@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "platform/platform.h"
 
@@ -19,7 +20,7 @@ const LoadingFile* loading_file = nullptr;
 // The file being loaded, when the message does not already name it.
 void name_loading_file(const std::string& message) {
     if (loading_file != nullptr && message.find(loading_file->path) == std::string::npos)
-        std::fprintf(stderr, "while loading %s\n", loading_file->path.c_str());
+        write_error_line("while loading " + loading_file->path);
 }
 
 // The last path file_exists found absent: a fatal error with exactly that
@@ -54,7 +55,24 @@ bool write_message(const std::string& path, const std::string& message) {
     return std::fclose(f) == 0 && written;
 }
 
+// An exception that nothing caught ends the program as fatal_error does; a
+// call of std::terminate without one aborts as before.
+[[noreturn]] void end_on_uncaught_exception() {
+    if (std::exception_ptr uncaught = std::current_exception()) {
+        try {
+            std::rethrow_exception(uncaught);
+        } catch (const std::exception& error) {
+            fatal_error(error.what());
+        } catch (...) {
+            fatal_error("uncaught exception");
+        }
+    }
+    std::abort();
+}
+
 }  // namespace
+
+void end_uncaught_exceptions_as_fatal() { std::set_terminate(end_on_uncaught_exception); }
 
 LoadingFile::LoadingFile(const std::string& loaded) : path(loaded), outer(loading_file) { loading_file = this; }
 LoadingFile::~LoadingFile() { loading_file = outer; }
@@ -71,9 +89,9 @@ void fatal_error(const std::string& message) {
     }
     std::string said = message;
     if (!message.empty() && message == last_missing_file) said += ": cannot be opened";
-    std::fprintf(stderr, "%s\n", said.c_str());
+    write_error_line(said);
     name_loading_file(message);
-    if (!where.empty()) std::fprintf(stderr, "%s\n", where.c_str());
+    if (!where.empty()) write_error_line(where);
     std::exit(1);
 }
 

@@ -1,7 +1,7 @@
 // utils.h: the fatal-error exit, a byte fill, and the three service objects
-// that group the framework's text, path and file operations. The frame
-// library implements the operations marked (frame), the graphics toolkit
-// (gfxkit/) those marked (gfxkit); the system toolkit (syskit/) the rest.
+// that group the framework's text, path and file operations. Their members
+// live in three libraries: each block below names its library and source
+// file, which a program links (Glaciball::Glaciball links them all).
 // Call them through the objects: file_utils.file_exists(path), text_utils.to_lower(text).
 #pragma once
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+//---- Fatal errors and the byte fill (frame: frame/utils.cpp) ---------------
 // Writes the message to "ERROR.txt" (exactly, nothing added) and to standard
 // error, then ends the process with status 1. On standard error a message
 // that is the path file_exists last found absent gets ": cannot be opened",
@@ -16,6 +17,11 @@
 // ERROR.txt it goes to $XDG_STATE_HOME/glaciball (~/.local/state/glaciball
 // by default), and standard error says where.
 [[noreturn]] void fatal_error(const std::string& message);
+// From here on an exception that the program does not catch (create_font's
+// std::runtime_error, say) ends it through fatal_error with its what() as
+// the message, instead of an abort. Both windows' start-up calls it
+// (open_window, create_native_window).
+void end_uncaught_exceptions_as_fatal();
 
 // Names the file being loaded while it lives: a fatal error whose message does
 // not contain the path adds the line "while loading <path>" on standard error
@@ -33,12 +39,12 @@ struct LoadingFile {
 void set_bytes(void* buffer, int32_t count, uint8_t value);
 
 struct TextUtils {
-    // (frame) shared utilities
+    //---- Shared utilities (frame: frame/utils.cpp)
     void to_lower(std::string& text);              // ASCII letters, in place
     std::string int_to_text(int32_t value);        // "%d"
     std::string float_to_text(float value);        // "%f"
     std::string float_to_text_2dp(float value);    // "%.2f"
-    // (syskit) text and number helpers
+    //---- Text and number helpers (syskit: syskit/text_helpers.cpp)
     void trim(std::string& text);           // drops leading/trailing LF, CR and blanks; all-blank text stays
     void strip_comment(std::string& text);  // cuts the text before its first "//"
     // Appends the pieces between separators, empty ones dropped, the last one always kept.
@@ -62,19 +68,19 @@ struct TextUtils {
     void copy_to_chars(const std::string& text, char* buffer, size_t size);
     // Copies all of text (zero bytes included), then a zero; at most size - 1 bytes.
     void copy_all_to_chars(const std::string& text, char* buffer, size_t size);
-    // (gfxkit) ranking: sorting.rank_values and sorting.rank_int_values (gfxkit/sorting.h)
+    //---- Ranking (gfxkit: gfxkit/sorting.cpp): as sorting.rank_values and sorting.rank_int_values (gfxkit/sorting.h)
     void rank_values(const float* values, float* sorted_out, int32_t* order_out, int32_t* rank_out, int32_t count);
     void rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out, int32_t* rank_out,
                          int32_t count);
 };
 
-// 'A'-'Z' lowered, every other byte as it is.
+// (syskit: syskit/text_helpers.cpp) 'A'-'Z' lowered, every other byte as it is.
 char char_to_lower(char c);
 
 struct PathUtils {
-    // (frame) shared utilities
+    //---- Shared utilities (frame: frame/utils.cpp)
     std::string file_extension(const std::string& path);  // text after the last '.', or ""
-    // (syskit) paths and directories
+    //---- Paths (syskit: syskit/paths_and_files.cpp)
     // '/' and '\\' both separate path components.
     std::string file_name(const std::string& path);  // text after the last separator
     // Text before the last separator ("" without one); add_separator appends a backslash.
@@ -84,7 +90,7 @@ struct PathUtils {
 };
 
 struct FileUtils {
-    // (frame) shared utilities
+    //---- Shared utilities (frame: frame/utils.cpp)
     bool file_exists(const std::string& path);  // opens for reading; a directory is absent
     // A data file of a program: path itself when the working directory has
     // its first folder ("Images/...") holding the program's data, else path
@@ -93,7 +99,16 @@ struct FileUtils {
     // unless an installed one exists and the two share no file name (a
     // user's own ~/Images, say).
     std::string data_file(const std::string& path, const std::string& program);
-    // (syskit) files and commands
+    //---- The framework's data (frame: frame/framework_data.cpp)
+    // A file of the installed framework's data folder (share/glaciball of its
+    // prefix): "fonts/frost.txt" becomes, of the first where the file exists,
+    // $GLACIBALL_DATA_DIR/path (when set), PREFIX/share/glaciball/path for the
+    // nearest PREFIX at or above the program's folder (an install moved as a
+    // whole, and the build tree, which keeps the fonts there too), and the
+    // data folder of the prefix the framework was configured for. None: the
+    // last (or the first, when the variable is set).
+    std::string framework_data_file(const std::string& path);
+    //---- Files and directories (syskit: syskit/paths_and_files.cpp)
     int32_t file_size(const std::string& path);          // bytes; 0 when it cannot be read
     bool make_directory(const std::string& path);        // false when it exists or cannot be made
     bool remove_directory(const std::string& path);      // empty directories only
@@ -107,10 +122,11 @@ struct FileUtils {
     // Appends the entries of directory whose extension is exactly extension ("" for any).
     void list_files_with_extension(const std::string& directory, std::vector<std::string>& names,
                                    const std::string& extension, bool include_without_extension);
-    bool copy_file(const std::string& source, const std::string& destination);  // false on any failure
+    [[nodiscard]] bool copy_file(const std::string& source, const std::string& destination);  // false on any failure
     void rename_file(const std::string& old_path, const std::string& new_path);  // fatal when old is missing
     void delete_file(const std::string& path);                                   // fatal when missing
     void delete_files(const std::string& directory, const std::string& pattern); // the files matching
+    //---- Commands (syskit: syskit/command_runner.cpp)
     // Starts command_line in working_directory (a separator appended) without waiting; fatal when it cannot.
     void run_process(std::string& working_directory, const std::string& command_line);
     // Rewrites source into destination in the console's code page, every "%" doubled.

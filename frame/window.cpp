@@ -10,6 +10,7 @@
 
 #include "frame/input.h"
 #include "frame/system_state.h"
+#include "frame/utils.h"
 #include "platform/platform.h"
 
 WindowSize window_size;
@@ -28,12 +29,13 @@ void WindowSize::open_window(int w, int h, const std::string& title) {
     // GLUT gets the connection that start-up opened (or its retried open);
     // without one it would end with a message of its own.
     if (!display_reachable()) {
-        std::fprintf(stderr, "%s\n", no_display_message().c_str());
+        write_error_line(no_display_message());
         std::exit(1);
     }
     int argc = 1;
     char name[] = "myprogram";
     char* argv[] = {name, nullptr};
+    end_uncaught_exceptions_as_fatal();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(w, h);

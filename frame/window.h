@@ -11,10 +11,10 @@ struct WindowSize {
     int32_t width;
     int32_t height;
 
-    // (frame) the GLUT window
+    //---- The GLUT window (frame: frame/window.cpp)
     void open_window(int width, int height, const std::string& title);  // GLUT window and callbacks
     void run_main_loop();                                               // does not return
-    // (media) pictures
+    //---- Pictures (media: media/image_load.cpp)
     // Loads a picture into a slot of image_table.
     void load_image_slot(const std::string& path, int slot, bool blend);
 };
@@ -37,6 +37,7 @@ struct NativeWindow {
     unsigned long device_context;         // the drawable GL draws into: the window
     void* gl_context;                     // the window's GLX context
 
+    //---- (frame: frame/native_window.cpp)
     // Opens a window of width x height client pixels at (0, 0) with a current
     // GL context; with the flag, in a display mode of that size (windowed
     // when the display has none). Failures show a message box and leave

@@ -1,8 +1,6 @@
 // start_up.cpp: the table of the game's assets and the loop that loads them.
 #include "game/start_up.h"
 
-#include <stdexcept>
-
 #include "frame/utils.h"
 #include "media/font.h"
 #include "media/image.h"
@@ -51,11 +49,8 @@ void load_game_assets() {
             load_image_copies(slots, asset.second_slot != 0 ? 2 : 1, path, asset.blend);
             continue;
         }
-        // A font that cannot be opened ends the program like a missing picture.
-        try {
-            create_font(font_table[asset.slot], path, asset.size);
-        } catch (const std::runtime_error& error) {
-            fatal_error(error.what());
-        }
+        // A font that cannot be opened ends the program like a missing
+        // picture: its error, uncaught, goes to fatal_error.
+        create_font(font_table[asset.slot], path, asset.size);
     }
 }

@@ -36,6 +36,7 @@ struct Camera3D {
     float near_plane, far_plane;    // as last given to set_perspective
     int32_t projection_tag;         // the caller's, from set_perspective
 
+    //---- Pose, projection and moves (gfxkit: gfxkit/camera.cpp)
     // All coordinates 0 with 1000 ms linear glides, scales 1; resets the shared
     // key table, the speeds (speed, turn 6.28) and the look sensitivities.
     Camera3D(bool is_view, float speed);
@@ -56,14 +57,16 @@ struct Camera3D {
     void move_along_view(float distance, float duration);   // along the tilted heading
     void move_across_view(float distance, float duration);  // across it, in the vertical plane
 
+    //---- The camera file (gfxkit: gfxkit/camera_file.cpp)
     // The 42-byte little-endian form: six position and angle targets, is_view,
     // spare_flag, four scales. save_camera answers 1 when every write succeeded,
     // 0 on a null stream or any failed write. load_camera reads the targets
     // without a glide restart and answers 1 when the last field was read;
     // fields beyond the end of a short file keep their values.
-    int32_t save_camera(FILE*& stream);
-    int32_t load_camera(FILE*& stream);
+    [[nodiscard]] int32_t save_camera(FILE*& stream);
+    [[nodiscard]] int32_t load_camera(FILE*& stream);
 
+    //---- Texts (gfxkit: gfxkit/camera_text.cpp)
     // Current values, two decimals each.
     std::string position_text();         // "x=1.00 y=2.00 z=3.00"
     std::string angles_text();           // "tetX=.. tetY=.. tetZ=.."
@@ -77,6 +80,7 @@ struct Camera3D {
     // number keeps its value.
     void set_from_text(const std::string& text);
 
+    //---- Controls (gfxkit: gfxkit/camera_controls.cpp)
     // Controls: call once per frame after the input updates. Keys are held
     // while their key_counters entry is above 0; rates are per second of dt.
     // Turns at once: heading by dx, tilt by dy, each x 0.004 x its sensitivity.
@@ -98,12 +102,14 @@ struct Camera3D {
     // clears the wheel.
     void wheel_zoom(const Basis3& basis);
 
+    //---- Gizmos (gfxkit: gfxkit/camera_gizmos.cpp)
     // Axes gizmo 0.4 long at the camera's position, turned to the basis;
     // texturing and depth testing off while drawing, the state put back after.
     void draw_view_gizmo(const Basis3& basis);
     // The same in the record's own frame (apply); meant for object placements.
     void draw_placement_gizmo();
 
+    //---- Unprojection (gfxkit: gfxkit/unproject.cpp)
     // The viewport's four corners on the far plane, then the eye -(x, y, z).
     void far_corners_and_eye(Vec3 out[5]);
 };

@@ -7,6 +7,7 @@
 #include "gfxkit/vec.h"
 
 struct Geometry {
+    //---- (gfxkit: gfxkit/geometry.cpp)
     // The basis as a column-major 4 x 4 matrix (for glMultMatrixd): the axes
     // become the first three columns, no translation.
     void basis_to_matrix(const Basis3& basis, double out[16]);

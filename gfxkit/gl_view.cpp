@@ -1,5 +1,5 @@
 // gl_view.cpp: unprojection through the GL state read at one moment.
-#include "gfxkit/gl_view.h"
+#include "gfxkit/detail/gl_view.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

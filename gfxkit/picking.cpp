@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "gfxkit/gl_view.h"
+#include "gfxkit/detail/gl_view.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool PickRay::hits_quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3&
 
 int32_t PickRay::pick_in_strips(uint32_t mx, uint32_t my, const Vec3* vertices, const int32_t* indices,
                                 int32_t columns, int32_t rows) {
-    cast(mx, my);
+    static_cast<void>(cast(mx, my));  // a ray GL cannot cast keeps the previous one
     if (rows <= 1) return -1;
     const Vec3 from = origin, dir = direction;
     int32_t best = -1;

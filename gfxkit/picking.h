@@ -15,9 +15,9 @@ struct PickRay {
 
     // Through pixel (mx, my) counted from the TOP of the viewport, as window
     // events give it: fills origin and direction. False when GL cannot unproject.
-    bool cast(uint32_t mx, uint32_t my);
+    [[nodiscard]] bool cast(uint32_t mx, uint32_t my);
     // The same, filling near_point, far_point, mouse_x and mouse_y instead.
-    bool cast_with_ends(uint32_t mx, uint32_t my);
+    [[nodiscard]] bool cast_with_ends(uint32_t mx, uint32_t my);
     // The line from origin along dir meets triangle P Q R, edges included. No
     // distance test: a triangle behind the origin or beyond the far point counts.
     bool hits_triangle(const Vec3& dir, const Vec3& p, const Vec3& q, const Vec3& r) const;

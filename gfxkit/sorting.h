@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct Sorting {
+    //---- (gfxkit: gfxkit/sorting.cpp)
     // The count values into out, ascending. Top-down merge sort that is not
     // stable: of two equal values the one from the later half comes first
     // (only visible with -0 and +0).

@@ -2,7 +2,7 @@
 // view volume and a window point onto a plane, all through the current GL state.
 #include "gfxkit/camera.h"
 #include "gfxkit/geometry.h"
-#include "gfxkit/gl_view.h"
+#include "gfxkit/detail/gl_view.h"
 #include "media/sprite.h"
 
 namespace {
@@ -55,7 +55,7 @@ void Graphics::frustum_corners(Vec3 out[8]) {
 
 void Graphics::mouse_onto_plane(float x, float y, const PlaneAxes& axes, Vec3 origin, Vec3& out) {
     Vec3 far{0, 0, 0};
-    unproject_point(x, y, 1, far);
+    static_cast<void>(unproject_point(x, y, 1, far));  // failed: far stays at (0, 0, 0)
     geometry.project_onto_plane(far, origin, axes, out);
 }
 

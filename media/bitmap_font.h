@@ -2,6 +2,8 @@
 // light on black and a description NAME.txt telling where each glyph sits.
 // load_bitmap_font(font, "fonts/frost") loads a pair once the window is open;
 // gfxkit/bitmap_text.h draws and measures text with the record.
+// Errors: a missing file ends the program through fatal_error (frame/utils.h):
+// status 1, the message naming the file, ERROR.txt.
 #pragma once
 #include <cstddef>
 #include <cstdint>

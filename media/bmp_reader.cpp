@@ -11,7 +11,7 @@
 
 #include "frame/utils.h"
 #include "media/image.h"
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,6 +58,11 @@ struct GlyphWork {
     bool letter_seen;  // some letter A-Z has a visible pixel
 };
 
+// A FreeType failure, its message after the file's path.
+std::runtime_error font_failure(const std::string& path, const char* failure) {
+    return std::runtime_error(path + ": " + failure);
+}
+
 void refuse_large_glyph(const GlyphWork& work, uint8_t code, unsigned width, unsigned rows) {
     if (width <= work.largest && rows <= work.largest) return;
     throw std::runtime_error(work.path + ": glyph " + std::to_string(code) + " of " + std::to_string(width) +
@@ -71,13 +76,13 @@ void refuse_large_glyph(const GlyphWork& work, uint8_t code, unsigned width, uns
 float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* textures, GlyphWork& work) {
     if (code < FIRST_GLYPH) return 0;
     if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
-        throw std::runtime_error("FT_Load_Glyph failed");
+        throw font_failure(work.path, "FT_Load_Glyph failed");
     FT_GlyphSlot slot = face->glyph;
     // Loading presets the bitmap's size, so an oversized glyph is refused
     // before the rasteriser allocates it.
     refuse_large_glyph(work, code, slot->bitmap.width, slot->bitmap.rows);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->format != FT_GLYPH_FORMAT_BITMAP)
-        throw std::runtime_error("FT_Render_Glyph failed");
+        throw font_failure(work.path, "FT_Render_Glyph failed");
     const FT_Bitmap& bitmap = slot->bitmap;
     refuse_large_glyph(work, code, bitmap.width, bitmap.rows);
     int width = int(bitmap.width);
@@ -149,9 +154,9 @@ void build_glyphs(Font& font, const std::string& path) {
 }  // namespace
 
 void create_font(Font& font, const std::string& path, int size) {
-    if (FT_Init_FreeType(&font.library) != 0) throw std::runtime_error("FT_Init_FreeType failed");
+    if (FT_Init_FreeType(&font.library) != 0) throw font_failure(path, "FT_Init_FreeType failed");
     if (FT_New_Face(font.library, os_path(path).c_str(), 0, &font.face) != 0)
-        throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
+        throw font_failure(path, "FT_New_Face failed (there is probably a problem with your font file)");
     FT_Set_Char_Size(font.face, size * 64, size * 64, DPI, DPI);
     font.size = size;
     build_glyphs(font, path);

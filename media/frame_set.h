@@ -1,6 +1,8 @@
 // frame_set.h: two still pictures and a run of numbered animation frames,
 // loaded into one record of texture names. Load once after the window opens:
 //   load_frame_set(walker, "Anim/stand.bmp", "Anim/jump.bmp", "Anim/walk", 3);
+// Errors: a missing or damaged file ends the program through fatal_error
+// (frame/utils.h): status 1, the message naming the file, ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,6 +3,9 @@
 // Textures hold the picture's top row first (t = 0 is the top). Once the window
 // is open, load_image(image_table[slot], path, blend); draw the texture with
 // graphics.draw_textured_quad (media/sprite.h).
+// Errors: every call here ends the program on a missing or damaged file,
+// through fatal_error (frame/utils.h): status 1, the message naming the file
+// on standard error and in ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -26,9 +29,11 @@ void load_image(Image& image, const std::string& path, bool blend);
 void load_image_copies(Image* const images[], int count, const std::string& path, bool blend);
 
 struct ImageLoader {
+    //---- Loading (media: media/image_load.cpp)
     // "bmp" (any case) by our reader, keyed when blend; "png" as RGBA, others as RGB.
     void load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
                       int32_t& height_out, bool blend);
+    //---- Our BMP reader (media: media/bmp_reader.cpp)
     // The width and height fields of a BMP header.
     void read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out);
     // A new malloc'ed width x height x 3 RGB buffer, top row first, that the caller frees.

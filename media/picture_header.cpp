@@ -9,7 +9,7 @@
 #include <jerror.h>
 #include <png.h>
 
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {

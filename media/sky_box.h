@@ -3,6 +3,8 @@
 // opens, e.g. load_sky_box(sky, "Sky/", "night", 2, "000000") (loading again
 // deletes the previous box's textures); then each frame, before anything else,
 // sky.draw(size, angle): size half the cube's edge in model units, angle radians about y.
+// Errors: a missing or damaged file ends the program through fatal_error
+// (frame/utils.h): status 1, the message naming the file, ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,7 +16,7 @@ struct SkyBox {
     uint32_t faces[SKY_FACES];        // GL texture names; 0 when not loaded
     int8_t quarter_turns[SKY_FACES];  // quarter turns (90 degrees each) of each face's texture
 
-    // (gfxkit) drawing, gfxkit/sky_box_draw.cpp
+    //---- Drawing (gfxkit: gfxkit/sky_box_draw.cpp)
     // Draws the cube around the origin, size half its edge, turned angle
     // radians about y (6.28 a full turn), each face's texture turned by its
     // quarter turns. Draw it first in a frame: depth testing and writing are
@@ -23,6 +25,7 @@ struct SkyBox {
     void draw(float size, float angle);
 };
 
+//---- Loading (media: media/sky_box.cpp) ------------------------------------
 // Scheme 0: folder + "sky_back" + name + ".jpg", then down, front, left, right, up.
 // Scheme 1: folder + name + "1.jpg" to "6.jpg" for back, right, front, left, up, down.
 // Scheme 2: the same with 5 down and 6 up. Any other scheme loads nothing.

@@ -36,7 +36,7 @@ void SoundBank::check_sound_result(int result) {
 }
 
 void SoundBank::init_sound_bank() {
-    mixer_create(&system);  // not looked at: a missing mixer fails the next call
+    static_cast<void>(mixer_create(&system));  // not looked at: a missing mixer fails the next call
     check_sound_result(mixer_init(system, SOUND_SLOTS, MIXER_OUTPUT_AUDIO));
     volume = 1.0f;
     for (int slot = 0; slot < SOUND_SLOTS; ++slot) {

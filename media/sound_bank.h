@@ -2,6 +2,8 @@
 // paused on their own channel and play between two positions, with a fade.
 // load_sound(path, slot) once, then play_sound(slot); call update_sounds every
 // frame (the game's frame_hooks.upkeep does) for fades and segment ends.
+// Errors: a missing sound file, and any failure of the mixer, end the program
+// through fatal_error (frame/utils.h): status 1, the message, ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,6 +26,7 @@ struct SoundBank {
     MixerSound* sounds[SOUND_SLOTS];
     SoundChannel channels[SOUND_SLOTS];
 
+    //---- (media: media/sound_bank.cpp)
     void init_sound_bank();                 // runs during static initialisation
     void check_sound_result(int result);    // a non-zero result is a fatal error
     void load_sound(const std::string& path, int slot);          // decoded whole

@@ -1,6 +1,6 @@
 // texture_upload.cpp: texture creation, uploads of tightly packed rows, and
 // the size and upload checks of pictures.
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
 // message_box.cpp: a small modal X dialog with a text and an OK button.
 #include "platform/platform.h"
-#include "platform/x11_error_trap.h"
+#include "platform/detail/x11_error_trap.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -177,8 +177,7 @@ void run_box(Box& b, const std::string& caption) {
 }  // namespace
 
 void show_message_box(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
+    write_error_line(caption + ": " + text);
     Display* d = static_cast<Display*>(display_connection());
     if (!d) return;
     Box b{};

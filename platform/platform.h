@@ -78,13 +78,14 @@ struct PixelFormat {
 };
 // Readies the display connection for windows of this class and returns it;
 // nullptr when no display can be reached.
-void* register_window_class(const char* class_name);
+[[nodiscard]] void* register_window_class(const char* class_name);
 // A window of the class at (x, y) with a client area of width x height (at
 // least 1 x 1 is made) and the visual closest to the format; 0 when the
 // display offers no double-buffered RGBA visual or refuses the window.
-unsigned long create_x11_window(void* connection, const char* class_name, const char* title, int x, int y,
-                                int width, int height, uint32_t style, const PixelFormat& format);
-void* create_gl_context(void* connection, unsigned long window);  // for the window's visual; nullptr on failure
+[[nodiscard]] unsigned long create_x11_window(void* connection, const char* class_name, const char* title, int x, int y,
+                                              int width, int height, uint32_t style, const PixelFormat& format);
+// A context for the window's visual; nullptr on failure.
+[[nodiscard]] void* create_gl_context(void* connection, unsigned long window);
 void make_gl_current(void* connection, unsigned long window, void* context);
 void swap_window_buffers(void* connection, unsigned long window);
 // Maps and raises the window, waits (up to a second) until it can be seen,
@@ -98,7 +99,7 @@ void write_window_style(void* connection, unsigned long window, uint32_t style);
 // Moves and resizes the window (the client area; at least 1 x 1) and waits
 // for the server's answer; false when the window does not exist or the
 // request fails. The size it sets comes as no size message.
-bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
+[[nodiscard]] bool move_x11_window(void* connection, unsigned long window, int x, int y, int width, int height);
 
 // Window messages, numbered and packed as the window procedure expects them:
 // sizes and positions as two 16-bit halves of a parameter, low half first.
@@ -133,7 +134,7 @@ unsigned high_half(intptr_t value);
 // none is pending (it never waits). Key and mouse-button events also update
 // the keyboard snapshot as they are taken; events without a message of
 // their own are dropped.
-bool next_window_message(void* connection, WindowMessage& message);
+[[nodiscard]] bool next_window_message(void* connection, WindowMessage& message);
 // What the system does with a message after the window procedure: nothing
 // here, the server and the window manager have done their part; 0.
 intptr_t default_window_proc(unsigned long window, uint32_t message, uintptr_t wparam, intptr_t lparam);
@@ -143,7 +144,7 @@ intptr_t default_window_proc(unsigned long window, uint32_t message, uintptr_t w
 // the depth or bits per pixel of the screen, when not 0); false when the
 // screen has no such mode or refuses it. The mode the screen had before the
 // first change comes back when the process ends through exit.
-bool change_display_mode(void* connection, int width, int height, int colour_bits);
+[[nodiscard]] bool change_display_mode(void* connection, int width, int height, int colour_bits);
 void restore_display_mode();  // the mode before the first change; nothing when never changed
 
 //---- Message box (message_box.cpp) ----------------------------------------
@@ -202,28 +203,29 @@ struct MixerChannel {
 const int MIXER_PULLED_RATE = 44100;  // output frames per second of a pulled or silent mixer
 const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer sound is refused as unreadable
 
-int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
+[[nodiscard]] int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
 // Gives the mixer its channels and its output; opens no device yet, so it
 // succeeds on a machine without sound hardware.
-int mixer_init(MixerSystem* mixer, int channels, MixerOutputKind output);
+[[nodiscard]] int mixer_init(MixerSystem* mixer, int channels, MixerOutputKind output);
 // Stops the output and frees the mixer, its sounds and its channels.
 int mixer_release(MixerSystem* mixer);
-int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);  // rate: output frames a second
+// rate: output frames a second.
+[[nodiscard]] int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);
 // A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the file cannot be decoded.
-int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
-int sound_length_ms(MixerSound* sound, uint32_t* length);  // a stream's as its file's header says
+[[nodiscard]] int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
+[[nodiscard]] int sound_length_ms(MixerSound* sound, uint32_t* length);  // a stream's as its file's header says
 // Plays the sound from its start on the lowest free channel; channel may be null.
 int mixer_play_sound(MixerSystem* mixer, MixerSound* sound, bool paused, MixerChannel* channel);
 // Mixes the next count frames (2 x count samples) into frames, moving every
 // playing channel on; the output's pull, open to tests of a pulled mixer.
 int mixer_pull(MixerSystem* mixer, int16_t* frames, int count);
 
-int channel_is_playing(MixerChannel channel, bool* playing);  // paused counts as playing
-int channel_get_position(MixerChannel channel, uint32_t* ms); // in the sound, milliseconds
+[[nodiscard]] int channel_is_playing(MixerChannel channel, bool* playing);  // paused counts as playing
+[[nodiscard]] int channel_get_position(MixerChannel channel, uint32_t* ms); // in the sound, milliseconds
 int channel_set_position(MixerChannel channel, uint32_t ms);
-int channel_get_paused(MixerChannel channel, bool* paused);
+[[nodiscard]] int channel_get_paused(MixerChannel channel, bool* paused);
 int channel_set_paused(MixerChannel channel, bool paused);
-int channel_get_volume(MixerChannel channel, float* volume);
+[[nodiscard]] int channel_get_volume(MixerChannel channel, float* volume);
 int channel_set_volume(MixerChannel channel, float volume);  // clamped to 0..1
 
 //---- Sound decoding (sound_decoder.cpp) -----------------------------------
@@ -232,7 +234,7 @@ int channel_set_volume(MixerChannel channel, float volume);  // clamped to 0..1
 // more than two channels the first two are kept.
 struct SoundDecoder;
 // Opens a file; SOUND_ERR_UNREADABLE_FILE when it is missing or not a sound.
-int decoder_open(const char* path, SoundDecoder** decoder);
+[[nodiscard]] int decoder_open(const char* path, SoundDecoder** decoder);
 int decoder_rate(const SoundDecoder* decoder);       // source frames per second
 int64_t decoder_length(const SoundDecoder* decoder); // frames, as the file's header says
 // Reads up to count stereo frames into frames (2 x count floats); the number
@@ -247,7 +249,7 @@ void decoder_close(SoundDecoder* decoder);
 struct SoundOutput;
 using OutputPull = void (*)(void* user, int16_t* frames, int count);
 // Opens the device (or the silent output) paused; rate receives its frames per second.
-SoundOutput* output_open(OutputPull pull, void* user, int* rate, bool* on_device);
+[[nodiscard]] SoundOutput* output_open(OutputPull pull, void* user, int* rate, bool* on_device);
 void output_start(SoundOutput* output);  // the first pull may follow at once
 void output_close(SoundOutput* output);  // no pull runs after it returns
 
@@ -267,7 +269,7 @@ struct DirectoryEntry {
 };
 // Every entry of a directory, "." and ".." and hidden ones included, in byte
 // order of their names; false when it cannot be opened.
-bool read_directory(const std::string& directory, std::vector<DirectoryEntry>& entries);
+[[nodiscard]] bool read_directory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 // '*' matches any run of bytes, '?' any one byte; "*.*" matches every name.
 bool wildcard_match(const std::string& pattern, const std::string& name);
 // A search over the entries whose names match the last component of a
@@ -276,8 +278,9 @@ struct DirectorySearch {
     std::vector<DirectoryEntry> found;
     size_t next = 0;
 };
-bool find_first(const std::string& pattern, DirectorySearch& search, DirectoryEntry& entry);  // false: none
-bool find_next(DirectorySearch& search, DirectoryEntry& entry);                                // false: no more
+// false: none found, or no more.
+[[nodiscard]] bool find_first(const std::string& pattern, DirectorySearch& search, DirectoryEntry& entry);
+[[nodiscard]] bool find_next(DirectorySearch& search, DirectoryEntry& entry);
 void find_close(DirectorySearch& search);
 
 //---- File replacement (file_replacement.cpp) -----------------------------
@@ -290,10 +293,10 @@ struct FileReplacement {
 // Makes the new file (never over an existing name) with the target's owner
 // where allowed and its permissions; the stream to write it, nullptr when the
 // target cannot be written or no new file can be made.
-FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
+[[nodiscard]] FILE* begin_replacement(const std::string& path, FileReplacement& replacement);
 // After the stream is closed: the new file in the target's place when written
 // is true and that succeeds (true), else the new file removed (false).
-bool finish_replacement(const FileReplacement& replacement, bool written);
+[[nodiscard]] bool finish_replacement(const FileReplacement& replacement, bool written);
 
 //---- Program location (program_location.cpp) ----------------------------
 // The folder of the running program's executable, absolute, without a final
@@ -315,7 +318,19 @@ std::vector<std::string> split_command_line(const std::string& command_line);
 // A ".bat" or ".cmd" file runs through the batch runner (platform/tools),
 // which has read the whole batch when this returns. False when the program
 // or the directory cannot be used.
-bool start_process(const std::string& command_line, const std::string& working_directory);
+[[nodiscard]] bool start_process(const std::string& command_line, const std::string& working_directory);
+
+//---- Terminal text (terminal_text.cpp) ------------------------------------
+// Every message the framework writes to standard error goes through here:
+// its texts are Windows Latin-1 bytes, which a UTF-8 terminal cannot show.
+// True when the terminal's codeset is UTF-8: the locale the program has set
+// for LC_CTYPE, else the one the environment names (LC_ALL, LC_CTYPE, LANG),
+// read without setting it.
+bool terminal_takes_utf8();
+// The text re-encoded to UTF-8 when the terminal takes UTF-8; as it is otherwise.
+std::string text_for_terminal(const std::string& text);
+// text_for_terminal of the text and a newline on standard error, flushed.
+void write_error_line(const std::string& text);
 
 //---- Console code page (console_code_page.cpp) ----------------------------
 // The console's DOS code page (437/850) for the accented Latin-1 letters;

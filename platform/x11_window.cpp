@@ -1,7 +1,7 @@
 // x11_window.cpp: top-level X windows with a GLX context, and their events
 // taken as window messages.
 #include "platform/platform.h"
-#include "platform/x11_error_trap.h"
+#include "platform/detail/x11_error_trap.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>

@@ -25,21 +25,21 @@ void FileUtils::run_process(std::string& working_directory, const std::string& c
 
 void FileUtils::convert_for_console(const std::string& source, const std::string& destination) {
     FileReader reader;
-    reader.read_whole_file(source);  // an absent source converts into an empty file
+    static_cast<void>(reader.read_whole_file(source));  // an absent source converts into an empty file
     std::string converted;
     for (char c : reader.data) {
         if (c == '%') converted += '%';
         converted += char(latin1_to_console(uint8_t(c)));
     }
     FileWriter writer;
-    writer.open_for_writing(destination);
+    static_cast<void>(writer.open_for_writing(destination));  // a closed writer writes nothing
     writer.write_text(converted, false);
     writer.close();
 }
 
 void run_commands(const std::string& working_directory, const std::vector<std::string>& commands, bool pause) {
     FileWriter writer;
-    writer.open_for_writing(BATCH_FILE);
+    static_cast<void>(writer.open_for_writing(BATCH_FILE));  // a closed writer writes nothing
     writer.write_lines(commands);
     if (pause)
         for (const char* line : PAUSE_LINES) writer.write_text(line, true);

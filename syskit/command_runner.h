@@ -1,6 +1,8 @@
 // command_runner.h: console commands run through "LastCommand.bat" in a
 // chosen directory, without waiting for them: run_command(folder, command, pause)
 // for one line, run_commands for several.
+// Errors: a command that cannot be started ends the program through
+// fatal_error (frame/utils.h): status 1, the message, ERROR.txt.
 #pragma once
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // formats: CR LF lines, numbers as text, length-prefixed strings, fixed
 // 100-byte text fields, and whole-file loading. Open a file, write or read its
 // records in the same order, close it; read_whole_file loads one into data at once.
+// Errors: nothing here ends the program; every call answers false (or
+// fclose's result) when it fails.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +16,7 @@ constexpr int FIXED_TEXT_SIZE = 100;
 struct FileWriter {
     FILE* file = nullptr;  // null while closed
 
-    bool open_for_writing(const std::string& path);  // "wb": created or truncated
+    [[nodiscard]] bool open_for_writing(const std::string& path);  // "wb": created or truncated
     int close();                                     // fclose's result; 0 when nothing was open
     bool write_text(const std::string& text, bool newline);  // false when closed or not all written
     bool write_newlines(int32_t count);                       // count CR LF
@@ -30,9 +32,9 @@ struct FileReader {
     FILE* file = nullptr;  // null while closed
     std::string data;      // filled by read_whole_file, exactly the file's bytes
 
-    bool open_for_reading(const std::string& path);  // "rb"
+    [[nodiscard]] bool open_for_reading(const std::string& path);  // "rb"
     int close();                                     // fclose's result; 0 when nothing was open
-    bool read_whole_file(const std::string& path);   // opens, loads data, closes
+    [[nodiscard]] bool read_whole_file(const std::string& path);   // opens, loads data, closes
     bool read_fixed_text(std::string& text);         // a 100-byte field, up to its first zero
     bool read_counted_string(std::string& text);     // length-prefixed; a short read gives what was read
 };

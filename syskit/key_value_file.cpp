@@ -55,7 +55,7 @@ void replace_file_lines(const std::string& path, const std::vector<std::string>&
     if (writer.file == nullptr) return;  // a file that cannot be written stays as it was
     bool written = writer.write_lines(lines);
     written = writer.close() == 0 && written;
-    finish_replacement(replacement, written);
+    static_cast<void>(finish_replacement(replacement, written));  // false: the old file is kept
 }
 
 }  // namespace

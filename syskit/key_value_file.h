@@ -2,6 +2,8 @@
 // A line is a run of bytes 15 to 127; every other byte but zero separates
 // lines, and a zero byte ends the text. Every call reads the file afresh:
 // get_config_value(path, key) and its number forms read, set_config_value rewrites.
+// Errors: a missing file ends the program through fatal_error (frame/utils.h):
+// status 1, the path on standard error and in ERROR.txt; a missing key returns "" or 0.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -2,6 +2,8 @@
 // lines and numbers. Blanks are tab, LF, CR and space; a line ends at a
 // zero byte, LF or CR. Copies hold at most 1000 characters, number tokens 99.
 // open_text(path) loads the file; each read then moves the cursor past what it read.
+// Errors: open_text of a missing file ends the program through fatal_error
+// (frame/utils.h): status 1, the path on standard error and in ERROR.txt.
 #pragma once
 #include <cstdint>
 #include <cstdio>

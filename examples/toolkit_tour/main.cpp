@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 
 #include "examples/toolkit_tour/tour.h"
 #include "frame/input.h"
@@ -25,7 +24,7 @@
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "ZQSD : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
+    {"Ciel", "fl\xE8" "ches : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
     {"S\xE9lection", "souris : viser  clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
@@ -90,7 +89,7 @@ void draw_help_line() {
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
         draw_text(help_font, x, 8, item, 1);
-        x += text_width(help_font, item, 1) + 14;
+        x += text_width(help_font, item, 1) + 10;
     }
     glColor3f(1, 1, 1);
     std::string keys = tour_scenes[scene].keys;
@@ -120,14 +119,7 @@ void draw_tour_frame() {
 
 std::string tour_asset(const std::string& name) { return asset_folder + "/" + name; }
 
-void load_tour_font(Font& font, int size) {
-    std::string path = tour_asset("KG.ttf");
-    try {
-        create_font(font, path, size);
-    } catch (const std::runtime_error& error) {
-        fatal_error(path + ": " + error.what());
-    }
-}
+void load_tour_font(Font& font, int size) { create_font(font, tour_asset("KG.ttf"), size); }
 
 void back_to_window_pixels() {
     graphics.set_2d_projection(WIDTH, HEIGHT, false);
@@ -146,7 +138,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--bench") == 0) {
             bench = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--native] [--assets DIR] [--bench]\n", argv[0]);
+            write_error_line(std::string("usage: ") + argv[0] + " [--native] [--assets DIR] [--bench]");
             return 2;
         }
     }
@@ -160,10 +152,8 @@ int main(int argc, char** argv) {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
     load_tour_font(help_font, 13);
-    // Installed as share/glaciball/fonts beside the tour's assets; in the source tree, in fonts/.
-    std::string installed_font = asset_folder + "/../fonts/frost";
-    load_bitmap_font(tour_bitmap_font,
-                     file_utils.file_exists(installed_font + ".txt") ? installed_font : TOUR_SOURCE_FONT);
+    // The framework's own bitmap font, wherever the framework's data is.
+    load_bitmap_font(tour_bitmap_font, path_utils.strip_extension(file_utils.framework_data_file("fonts/frost.txt")));
     show_scene(0);
     frame_hooks.upkeep = upkeep;
     frame_hooks.draw = draw_tour_frame;

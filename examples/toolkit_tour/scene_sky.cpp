@@ -3,6 +3,9 @@
 // the view gizmo in the upper-right corner and the camera's pose below it.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "examples/toolkit_tour/tour.h"
 #include "frame/system_state.h"
 #include "gfxkit/bitmap_text.h"
@@ -11,6 +14,7 @@
 #include "media/image.h"
 #include "media/sprite.h"
 #include "media/sky_box.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -40,6 +44,20 @@ void draw_corner_gizmo(const Basis3& basis) {
     c.draw_view_gizmo(basis);
 }
 
+// The camera's own keys sit where AZERTY has Z, Q, S and D; the arrows fly
+// the same way on any layout: Up and Down along the view, Left and Right turn.
+void fly_on_arrows(Camera3D& c) {
+    int32_t own_keys[std::size(camera_keys)];
+    std::copy(std::begin(camera_keys), std::end(camera_keys), own_keys);
+    std::fill(std::begin(camera_keys), std::end(camera_keys), -1);  // a code no key has
+    camera_keys[0] = keys::UP;
+    camera_keys[1] = keys::DOWN;
+    camera_keys[2] = keys::LEFT;
+    camera_keys[3] = keys::RIGHT;
+    c.drive_free();
+    std::copy(std::begin(own_keys), std::end(own_keys), camera_keys);
+}
+
 }  // namespace
 
 void sky_scene_start() {
@@ -57,6 +75,7 @@ void sky_scene_frame() {
     // cameras reset them when they are made.
     c.set_speeds(SPEED, TURN);
     c.drive_free();
+    fly_on_arrows(c);
     c.mouse_look();
     c.set_perspective(0, 1024.0f / 768.0f, 0.1f, 200.0f);
     c.apply();

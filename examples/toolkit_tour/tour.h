@@ -21,7 +21,7 @@ extern const int TOUR_SCENE_COUNT;
 // The path of a file of the tour's assets folder.
 std::string tour_asset(const std::string& name);
 // Loads the tour's TrueType font (KG.ttf) at size points into font; a font
-// that cannot be read ends the program through fatal_error naming the file.
+// that cannot be read ends the program (create_font's error, uncaught).
 void load_tour_font(Font& font, int size);
 // The TrueType font of the help line (size 13), loaded before any scene starts.
 extern Font& help_font;

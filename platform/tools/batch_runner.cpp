@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         file_arg = 3;
     }
     if (file_arg >= argc) {
-        std::fprintf(stderr, "usage: %s [--ready-fd N] FILE.bat\n", argv[0]);
+        write_error_line(std::string("usage: ") + argv[0] + " [--ready-fd N] FILE.bat");
         return 2;
     }
     std::string bytes;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         close(ready_fd);
     }
     if (!read) {
-        std::fprintf(stderr, "%s: %s\n", argv[file_arg], std::strerror(read_error));
+        write_error_line(std::string(argv[file_arg]) + ": " + std::strerror(read_error));
         return 1;
     }
     put_tools_on_path();

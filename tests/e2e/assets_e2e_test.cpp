@@ -92,7 +92,9 @@ TEST(Assets, MissingOrDamagedFileEndsTheProgramWithItsMessage) {
         {"Images/PT4.bmp", true, "", "Images/PT4.bmp", ""},
         {"Images/Terrain.jpg", false, "not what it should be", "Images/Terrain.jpg", ""},
         {"Images/KG.ttf", false, "not what it should be",
-         "FT_New_Face failed (there is probably a problem with your font file)", ""},
+         "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)", ""},
+        {"Images/KG.ttf", true, "", "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)",
+         ""},
     };
     for (const Damage& c : cases) expect_refused(c);
 }
@@ -131,7 +133,8 @@ TEST(Assets, DamagedFontsAreRefusedInBoundedMemory) {
         // An em of 16 units instead of 1000: every outline 62 times its size.
         {"Images/KG.ttf", false, font_with_em_divided(font, 62), "Images/KG.ttf: glyph ",
          " is too large for size 40"},
-        {"Images/KG.ttf", false, "", "FT_New_Face failed (there is probably a problem with your font file)", ""},
+        {"Images/KG.ttf", false, "", "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)",
+         ""},
     };
     for (const Damage& c : cases) expect_refused(c);
 }

@@ -166,4 +166,34 @@ TEST(DataFile, WorkingDirectoryFirstThenBesideTheExecutable) {
     ASSERT_EQ(chdir(saved), 0);
 }
 
+// The framework's data: $GLACIBALL_DATA_DIR when it holds the file, else
+// share/glaciball above the program (the build tree keeps the fonts there),
+// else the configured prefix's; a file found nowhere gets the path where the
+// variable, or else the configured prefix, would have it.
+TEST(FrameworkDataFile, OverrideThenAboveTheProgramThenTheConfiguredPrefix) {
+    TempDir dir;
+    dir.write("data/fonts/frost.txt", "a font of the user's");
+    const std::string build = BUILD_DATA_DIR, configured = CONFIGURED_DATA_DIR;
+    struct Case {
+        const char* variable;  // GLACIBALL_DATA_DIR under dir; nullptr: unset
+        const char* path;
+        std::string found;
+    } cases[] = {
+        {nullptr, "fonts/frost.txt", build + "/fonts/frost.txt"},
+        {"data", "fonts/frost.txt", dir.file("data/fonts/frost.txt")},
+        {"elsewhere", "fonts/frost.txt", build + "/fonts/frost.txt"},  // not there: the next place
+        {"", "fonts/frost.bmp", build + "/fonts/frost.bmp"},          // empty: unset
+        {nullptr, "fonts/none.txt", configured + "/fonts/none.txt"},
+        {"data", "fonts/none.txt", dir.file("data/fonts/none.txt")},
+    };
+    for (const Case& c : cases) {
+        std::string variable = c.variable == nullptr || c.variable[0] == '\0' ? "" : dir.file(c.variable);
+        if (c.variable) setenv("GLACIBALL_DATA_DIR", variable.c_str(), 1);
+        else unsetenv("GLACIBALL_DATA_DIR");
+        EXPECT_EQ(file_utils.framework_data_file(c.path), c.found)
+            << (c.variable ? c.variable : "unset") << " " << c.path;
+    }
+    unsetenv("GLACIBALL_DATA_DIR");
+}
+
 }  // namespace

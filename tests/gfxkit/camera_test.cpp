@@ -265,7 +265,7 @@ TEST(CameraFile, ShortFilesAndNullStreams) {
     saved.y.jump(5);
     saved.z.jump(6);
     FILE* f = std::fopen(dir.file("full").c_str(), "wb");
-    saved.save_camera(f);
+    ASSERT_EQ(saved.save_camera(f), 1);
     std::fclose(f);
     std::string full = dir.read("full");
 

@@ -137,7 +137,7 @@ TEST_F(UnitView, UnprojectionHelpers) {
     EXPECT_TRUE(graphics.unproject_centre(out));
     expect_vec(out, 0, 0, -0.8f, "centre at depth 0.1");
     glViewport(0, 0, 101, 100);  // the half width truncated to 50
-    graphics.unproject_centre(out);
+    EXPECT_TRUE(graphics.unproject_centre(out));
     expect_vec(out, 100.0f / 101 - 1, 0, -0.8f, "odd width");
     glViewport(0, 0, 100, 100);
 

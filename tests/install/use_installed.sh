@@ -1,7 +1,9 @@
 #!/bin/bash
 # Builds small programs against the installed framework, with the flags
 # pkg-config gives: one of the system toolkit, and runs it from a copy of the
-# prefix moved elsewhere (it finds the console tools from where it is), and
+# prefix moved elsewhere (it finds the console tools from where it is); one
+# that asks where the framework's data is, run from the moved prefix, from a
+# folder outside any prefix, and with GLACIBALL_DATA_DIR set; and
 # one of the graphics toolkit alone, whose camera reads its text through the
 # system toolkit, so that the libraries must come in link order.
 #   use_installed.sh PREFIX CXX_FLAGS...
@@ -47,6 +49,30 @@ if [ "$(cat "$work/run/ran.txt" 2>/dev/null)" != "ran through the batch runner" 
   exit 1
 fi
 
+cat >"$work/data.cpp" <<'PROGRAM'
+#include <cstdio>
+#include "frame/utils.h"
+int main() {
+    std::printf("%s\n", file_utils.framework_data_file("fonts/frost.txt").c_str());
+    return 0;
+}
+PROGRAM
+# shellcheck disable=SC2046
+g++ -std=c++17 "$@" "$work/data.cpp" -o "$work/moved/bin/data" \
+  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs glaciball)
+mkdir "$work/elsewhere"
+cp "$work/moved/bin/data" "$work/elsewhere/data"
+found="$("$work/moved/bin/data")"
+[ "$found" = "$work/moved/share/glaciball/fonts/frost.txt" ] || { echo "from the moved prefix: '$found'"; exit 1; }
+found="$(GLACIBALL_DATA_DIR="$prefix/share/glaciball" "$work/elsewhere/data")"
+[ "$found" = "$prefix/share/glaciball/fonts/frost.txt" ] || { echo "with GLACIBALL_DATA_DIR: '$found'"; exit 1; }
+found="$("$work/elsewhere/data")"
+# The data folder of the prefix the framework was configured for.
+if [[ "$found" == "$work"/* || "$found" != /*/share/glaciball/fonts/frost.txt ]]; then
+  echo "outside any prefix: '$found'"
+  exit 1
+fi
+
 cat >"$work/camera.cpp" <<'PROGRAM'
 #include <cstdio>
 #include "gfxkit/camera.h"
@@ -65,4 +91,4 @@ if [ "$camera" != "1.50 2.00 -3.00" ]; then
   echo "the camera program printed '$camera'"
   exit 1
 fi
-echo "installed framework works: $output; its command runner and the camera too"
+echo "installed framework works: $output; its command runner, its data folder and the camera too"

@@ -315,7 +315,7 @@ TEST(Font, FileThatCannotBeOpenedThrows) {
             create_font(font, path, SIZE);
             ADD_FAILURE() << path << " was accepted";
         } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "FT_New_Face failed (there is probably a problem with your font file)");
+            EXPECT_EQ(error.what(), path + ": FT_New_Face failed (there is probably a problem with your font file)");
         }
         FT_Done_FreeType(font.library);  // a font keeps its library; this one goes out of scope
     }

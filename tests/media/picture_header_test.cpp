@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "media/image.h"
-#include "media/texture_upload.h"
+#include "media/detail/texture_upload.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"

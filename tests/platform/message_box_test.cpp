@@ -60,7 +60,10 @@ void click_ok(ProgramRun& server) {
 TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
     ProgramRun& server = native_server();
     TempDir dir;
-    start_child(server, dir.file("stderr"), show_box);
+    start_child(server, dir.file("stderr"), [] {
+        setenv("LC_ALL", "C.UTF-8", 1);  // standard error in UTF-8, the dialog in Latin-1
+        return show_box();
+    });
     ASSERT_TRUE(box_with_focus(server));
     EXPECT_EQ(server.xdotool("getwindowname " + std::to_string(server.window)), "ERROR\n");
     // Until the first drawing is shown: inside the warning triangle.
@@ -77,7 +80,7 @@ TEST(MessageBox, ShowsTheCaptionTheSignAndTheTextUntilEnter) {
     EXPECT_EQ(server.wait_exit(200), -1);  // it waits for the user
     close_with_key(XK_Return);
     EXPECT_EQ(server.wait_exit(5000), 0);
-    EXPECT_EQ(dir.read("stderr"), std::string("ERROR: ") + TEXT + "\n");
+    EXPECT_EQ(dir.read("stderr"), "ERROR: Fichier introuvable : \xC3\xA9t\xC3\xA9.bmp\nDeuxi\xC3\xA8me ligne\n");
 }
 
 TEST(MessageBox, ClosesOnEscapeKeypadEnterOkTheCloseButtonOrItsEnd) {
@@ -118,17 +121,27 @@ TEST(MessageBox, AClickBesideOkLeavesItOpen) {
 }
 
 // Without DISPLAY, in a child: the process's display connection, once
-// open, would stay open.
+// open, would stay open. Standard error in the terminal's encoding.
 TEST(MessageBox, WithoutADisplayOnlyStandardErrorGetsIt) {
     ProgramRun& server = native_server();
-    TempDir dir;
-    start_child(server, dir.file("stderr"), [] {
-        unsetenv("DISPLAY");
-        show_message_box("Sans \xE9" "cran", "ERROR");
-        return 0;
-    });
-    EXPECT_EQ(server.wait_exit(5000), 0);
-    EXPECT_EQ(dir.read("stderr"), "ERROR: Sans \xE9" "cran\n");
+    struct Case {
+        const char* locale;
+        std::string said;
+    } cases[] = {
+        {"C", "ERROR: Sans \xE9" "cran\n"},
+        {"C.UTF-8", "ERROR: Sans \xC3\xA9" "cran\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        start_child(server, dir.file("stderr"), [&c] {
+            unsetenv("DISPLAY");
+            setenv("LC_ALL", c.locale, 1);
+            show_message_box("Sans \xE9" "cran", "ERROR");
+            return 0;
+        });
+        EXPECT_EQ(server.wait_exit(5000), 0) << c.locale;
+        EXPECT_EQ(dir.read("stderr"), c.said) << c.locale;
+    }
 }
 
 TEST(NativeWindowFailures, NoDisplayFailsTheClassRegistration) {

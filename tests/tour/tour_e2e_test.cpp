@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,6 +120,44 @@ TEST(Tour, SkyAndSolidsFlyingChangesThePoseAndTurningShowsEverySkyFace) {
     for (const std::string& f : seen) faces += f + " ";
     EXPECT_EQ(seen.size(), 6u) << "seen: " << faces;
     tour.quit();
+}
+
+// The pose text at the top left of the sky scene, before and after an action.
+int pose_change(TourRun& tour, const std::function<void()>& action) {
+    Screenshot before = tour.run.screenshot();
+    action();
+    pause_ms(300);
+    Screenshot after = tour.run.screenshot();
+    return changed_pixels(before, after, 0, H - 30, 520, H);
+}
+
+// The wheel moves the viewer along the view, in either window (GLUT reports
+// it as buttons 4 and 5 of X, freeglut's 3 and 4); the arrows fly on any
+// keyboard layout: Up forward, Left turns.
+TEST(Tour, TheWheelAndTheArrowsMoveTheSkyViewInEitherWindow) {
+    for (bool native : {false, true}) {
+        SCOPED_TRACE(native ? "native window" : "GLUT window");
+        TourRun tour;
+        if (!tour.start(native ? std::vector<std::string>{"--native"} : std::vector<std::string>{})) continue;
+        tour.point_at(512, 384);
+        pause_ms(300);
+        for (const char* button : {"4", "5"}) {
+            EXPECT_GT(pose_change(tour, [&] { tour.run.xdotool("click --repeat 3 --delay 60 " + std::string(button)); }),
+                      40)
+                << "wheel button " << button;
+        }
+        for (const char* arrow : {"Up", "Left"}) {
+            EXPECT_GT(pose_change(tour,
+                                  [&] {
+                                      tour.run.key_down(arrow);
+                                      pause_ms(600);
+                                      tour.run.key_up(arrow);
+                                  }),
+                      40)
+                << arrow;
+        }
+        tour.quit();
+    }
 }
 
 TEST(Tour, PickingLightsTheTriangleUnderThePointerAndAClickDropsAMarker) {
@@ -321,14 +360,18 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
         bool remove;            // removed, or else replaced by a few bytes of text
         const char* scene_key;  // the scene that needs it; nullptr: the start
         const char* after;      // what the message has after the path
+        bool native = false;    // in the native window
     } cases[] = {
         {"sky/sky_back.jpg", true, nullptr, " pas trouv\xE9"},
         {"KG.ttf", false, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
+        // The font's error is not caught: it ends the tour as a loader does, in either window.
+        {"KG.ttf", true, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)"},
+        {"KG.ttf", true, nullptr, ": FT_New_Face failed (there is probably a problem with your font file)", true},
         {"notes/note7.wav", true, "F3", ""},
         {"gauge/marker3.bmp", true, "F4", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + (c.native ? " (native window)" : ""));
         TourRun tour;
         std::string assets = tour.dir.file("assets");
         std::filesystem::copy(TOUR_ASSETS, assets, std::filesystem::copy_options::recursive);
@@ -339,6 +382,7 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
             tour.dir.write(std::string("assets/") + c.file, "not what it should be");
         tour.run.program = tour.program;
         tour.run.arguments = {"--assets", assets};
+        if (c.native) tour.run.arguments.push_back("--native");
         ASSERT_TRUE(tour.run.start(tour.dir.path));
         if (c.scene_key) {
             ASSERT_TRUE(tour.run.find_window(TOUR_TITLE));

@@ -42,6 +42,15 @@ void damp(float& v) {
     if (v > -1.0f && v < 1.0f) v = 0.0f;
 }
 
+// A ball lying still against an edge (within EDGE_BAND of it) on one axis is
+// sent back into play along that axis: otherwise players crowd onto it there
+// and their strikes, taken from right on top of it, leave it where it lies.
+void send_back_into_play(float position, float& v, float limit) {
+    if (v != 0.0f) return;
+    if (position < EDGE_BAND) v = THROW_IN_SPEED;
+    if (position > limit - EDGE_BAND) v = -THROW_IN_SPEED;
+}
+
 // Turns a component back when the next step would reach the edge at 0 or at limit.
 void rebound(float position, float& v, float limit) {
     if (v > 0 && position + v >= limit) v = -v;
@@ -96,6 +105,8 @@ void start_match() {
 void move_ball(Ball& b) {
     damp(b.vx);
     damp(b.vy);
+    send_back_into_play(b.x, b.vx, 1024);
+    send_back_into_play(b.y, b.vy, 768);
     rebound(b.x, b.vx, 1024);
     rebound(b.y, b.vy, 768);
     b.x += b.vx;

@@ -23,7 +23,9 @@ TEST_F(MatchTest, NoPinOnAnEdgeLastsOverFiveSeconds) {
         // With nobody playing, the rules alone let a crowd stand on a still
         // ball anywhere on the pitch (their strikes from on top of it send it
         // nowhere); with the bot in play no pin lasts, edge or not.
-        if (hands == Hands::BOT) EXPECT_LE(f.longest_pin_s, LONGEST_PIN_BOUND_S);
+        if (hands == Hands::BOT) {
+            EXPECT_LE(f.longest_pin_s, LONGEST_PIN_BOUND_S);
+        }
     }
 }
 

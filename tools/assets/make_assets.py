@@ -31,14 +31,15 @@ def main():
     images = args.images
     os.makedirs(os.path.join(images, "Pitchora_images"), exist_ok=True)
 
-    make_pitch().save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY, optimize=True)
-    make_backdrop().save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
+    install_font(images)
+    make_pitch(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY,
+                                                    optimize=True)
+    make_backdrop(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
     for name, picture in players() + [("Ballon.bmp", ball())]:
         path = os.path.join(images, name)
         check_tints(name, picture)
         write_bmp(path, picture)
         check_bmp(path, *picture.size)
-    install_font(images)
     write_icons(args.icons)
     if args.preview:
         write_previews(images, args.preview)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/system_state.h"
+#include "match/sound_cues.h"
 
 const int32_t LEFT_HOME_X[TEAM_SIZE] = {50, 250, 250, 500, 500, 500};
 const int32_t LEFT_HOME_Y[TEAM_SIZE] = {384, 655, 331, 655, 331, 384};
@@ -51,10 +52,14 @@ void send_back_into_play(float position, float& v, float limit) {
     if (position > limit - EDGE_BAND) v = -THROW_IN_SPEED;
 }
 
+const float REBOUND_CUE_SPEED = 2;  // pixels per frame: a slower ball only taps the edge
+
 // Turns a component back when the next step would reach the edge at 0 or at limit.
 void rebound(float position, float& v, float limit) {
+    float before = v;
     if (v > 0 && position + v >= limit) v = -v;
     if (v < 0 && position + v <= 0) v = -v;
+    if (v != before && std::fabs(v) >= REBOUND_CUE_SPEED) cue_sound(CUE_REBOUND);
 }
 
 }  // namespace

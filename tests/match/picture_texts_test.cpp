@@ -80,12 +80,12 @@ TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
     draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
     std::vector<Rgba> plate = read_screen();
     // On the dark plate (x 14-146 from y 686 up), the labels are tinted like
-    // their counts, lighter: "ORDI" pink, "VOUS" pale green.
-    auto pale = [](int strong, int a, int b) {
-        return strong > 200 && a > 100 && b > 100 && std::abs(a - b) < 30 && strong - std::max(a, b) > 60;
-    };
-    Box red_label = find(plate, 20, 690, 140, H, [&](Rgba p) { return pale(p.r, p.g, p.b); });
-    Box green_label = find(plate, 20, 690, 140, H, [&](Rgba p) { return pale(p.g, p.r, p.b); });
+    // their counts, lighter: "ORDI" light red, "VOUS" light green.
+    // The plate's frosted outline is pale blue, and no label pixel is.
+    Box red_label =
+        find(plate, 20, 690, 140, H, [](Rgba p) { return p.r > 180 && p.r - std::max(p.g, p.b) > 70 && p.g > 50; });
+    Box green_label =
+        find(plate, 20, 690, 140, H, [](Rgba p) { return p.g > 200 && p.g - std::max(p.r, p.b) > 50 && p.r > 100; });
     ASSERT_FALSE(red_label.empty());
     ASSERT_FALSE(green_label.empty());
     // Every digit in turn, as the match frame draws the score (players far away at kick-off).

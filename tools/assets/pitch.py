@@ -25,7 +25,7 @@ STRIPE_WIDTH = (GOAL_RIGHT_X - GOAL_LEFT_X) / 16
 # the left goal's count (the computer's goals) in red at x = 25, the right goal's (the user's) in green at 75.
 SCORE_PIXELS = 40 * 96 / 72
 SCORE_BASELINE = 700
-SCORE_PLACES = ((25, "ORDI", (255, 150, 150)), (75, "VOUS", (150, 255, 150)))
+SCORE_PLACES = ((25, "ORDI", (255, 100, 80)), (75, "VOUS", (150, 255, 150)))
 LABEL_PIXELS = 13
 LABEL_GAP = 4               # between the digits' top and the labels' baseline
 

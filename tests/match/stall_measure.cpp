@@ -74,9 +74,9 @@ int longest_pin(const std::vector<Point>& path, bool edge_only) {
 }  // namespace
 
 StallFigures measure_stalls(Hands hands, int matches) {
-    StallFigures figures = {0, 0, 0, 0, true};
+    StallFigures figures = {0, 0, 0, 0, 0, true};
     const int frames = int(MATCH_SECONDS / double(FRAME_DT) + 0.5);
-    long visible_frames = 0, all_frames = 0;
+    long visible_frames = 0, whole_frames = 0, all_frames = 0;
     int goals = 0;
     for (int m = 0; m < matches; ++m) {
         reset_keyboard_state();
@@ -105,15 +105,19 @@ StallFigures measure_stalls(Hands hands, int matches) {
                 game_phase = 1;
             }
             path.push_back({double(ball.x), double(ball.y)});
-            bool visible = visible_share(double(ball.x), double(ball.y), BALL_HALF) >= 0.5;
+            double ball_share = visible_share(double(ball.x), double(ball.y), BALL_HALF);
+            bool visible = ball_share >= 0.5, whole = ball_share >= 1;
             figures.centres_inside = figures.centres_inside && inside(double(ball.x), double(ball.y));
             for (const Team* team : {&left_team, &right_team}) {
                 for (const Player& p : *team) {
-                    visible = visible && visible_share(p.x, p.y, PLAYER_HALF) >= 0.5;
+                    double share = visible_share(p.x, p.y, PLAYER_HALF);
+                    visible = visible && share >= 0.5;
+                    whole = whole && share >= 1;
                     figures.centres_inside = figures.centres_inside && inside(p.x, p.y);
                 }
             }
             visible_frames += visible ? 1 : 0;
+            whole_frames += whole ? 1 : 0;
             ++all_frames;
         }
         figures.longest_pin_s = std::max(figures.longest_pin_s, longest_pin(path, false) * double(FRAME_DT));
@@ -124,6 +128,7 @@ StallFigures measure_stalls(Hands hands, int matches) {
     reset_keyboard_state();
     system_state.init_keyboard();
     figures.all_visible_share = double(visible_frames) / double(all_frames);
+    figures.all_whole_share = double(whole_frames) / double(all_frames);
     figures.goals_per_match = double(goals) / matches;
     return figures;
 }

@@ -1,6 +1,6 @@
 // Play at the edges of the pitch: a chasing player is pushed back like any
 // other, and a ball lying still against an edge is sent back into play, while
-// a ball away from the edges or still rolling moves as before.
+// a ball away from the edges moves as before (a rolling one too: BallMotion).
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/teammate_rules.h"
@@ -75,27 +75,6 @@ TEST_F(EdgePlay, ABallHeldStillAgainstAnEdgeIsSentBackIntoPlay) {
         EXPECT_FLOAT_EQ(ball.y, c.want.y) << c.name;
         EXPECT_FLOAT_EQ(ball.vx, c.want.vx) << c.name;
         EXPECT_FLOAT_EQ(ball.vy, c.want.vy) << c.name;
-    }
-}
-
-TEST_F(EdgePlay, ARollingBallNearAnEdgeMovesAsBefore) {
-    struct Case {
-        const char* name;
-        Ball from, to;
-    };
-    const Case cases[] = {
-        {"rolls along the bottom edge and off it", {300, 3, 5, 2}, {304.5f, 4.8f, 4.5f, 1.8f}},
-        {"rebounds from the right edge", {1020, 300, 5, 0}, {1015.5f, 300, -4.5f, 0}},
-        // Still on y only: sent back on y, still rolling on x.
-        {"rolls along the top edge and lies still across it", {300, 760, 5, 0.5f}, {304.5f, 750, 4.5f, -10}},
-    };
-    for (const Case& c : cases) {
-        Ball b = c.from;
-        move_ball(b);
-        EXPECT_FLOAT_EQ(b.x, c.to.x) << c.name;
-        EXPECT_FLOAT_EQ(b.y, c.to.y) << c.name;
-        EXPECT_FLOAT_EQ(b.vx, c.to.vx) << c.name;
-        EXPECT_FLOAT_EQ(b.vy, c.to.vy) << c.name;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "match/sound_cues.h"
 #include "media/sound_bank.h"
 #include "tests/match/screen_fixture.h"
+#include "tests/support/disk_audio.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -29,13 +29,6 @@ const int QUIET_BEFORE_ONSET = 20;      // windows (100 ms) of silence before a 
 
 // Frames at which something is heard, and what; the cheer lasts 1.5 s.
 const int TICK_FRAME = 0, KICK_FRAME = 50, USER_GOAL_FRAME = 100, COMPUTER_GOAL_FRAME = 200, FRAMES = 250;
-
-std::vector<int16_t> left_channel(const std::string& raw) {
-    std::string bytes = read_file_bytes(raw);
-    std::vector<int16_t> left(bytes.size() / 4);
-    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
-    return left;
-}
 
 // Start of each sound (in samples): a loud window after at least 100 ms of quiet ones.
 std::vector<size_t> onsets(const std::vector<int16_t>& left) {
@@ -82,9 +75,7 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
     TempDir dir;
     std::string raw = dir.file("audio.raw");
     // SDL's disk writer as the audio device, one 1024-frame buffer about every 23 ms.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "23", 1);
+    write_audio_to_disk(raw, 23);
     ASSERT_EQ(chdir(GLACIBALL_SOURCE_DIR), 0);
     load_game_sounds();
     take_sound_cues();

@@ -2,20 +2,30 @@
 #include <SDL/SDL.h>
 
 #include "frame/window.h"
+#include "game/command_line.h"
+#include "game/desktop_identity.h"
+#include "game/game_sounds.h"
 #include "game/start_up.h"
 #include "match/phases.h"
 #include "media/sound_bank.h"
 
 int game_main(int, char**) {
     window_size.open_window(1024, 768, "Programme vierge");
+    set_desktop_identity();
     load_game_assets();
+    load_game_sounds();
     frame_hooks.upkeep = [] { sound_bank.update_sounds(); };
-    frame_hooks.draw = run_game_phase;
+    frame_hooks.draw = [] {
+        run_game_phase();
+        play_sound_cues();
+    };
     window_size.run_main_loop();
     return 1;
 }
 
 int main(int argc, char** argv) {
+    int exit_status = 0;
+    if (!read_command_line(argc, argv, exit_status)) return exit_status;
     SDL_Init(0);  // no subsystem: the sound layer opens audio itself
     return game_main(argc, argv);
 }

@@ -3,12 +3,15 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/match_state.h"
 #include "match/phases.h"
+#include "match/sound_cues.h"
 #include "match/user_player.h"
 #include "media/font.h"
 #include "media/sprite.h"
@@ -17,6 +20,7 @@ namespace {
 
 const int PITCH_SLOT = 13;
 const double GOAL_RADIUS = 80;
+const double KICK_CUE_SPEED = 2;  // pixels per frame: a slower touch leaves the ball at the players' feet
 
 void draw_score() {
     glColor3f(1, 0, 0);
@@ -34,6 +38,7 @@ void play_frame(bool drawing) {
     if (drawing) draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
     // Each player is drawn after his move and before his touch; the ball moves
     // after all twelve, so every touch sees it where the last frame left it.
+    const Ball before_touches = ball;
     for (Player& p : right_team) {
         run_computer_rules(p);
         if (drawing) draw_player(p);
@@ -48,6 +53,8 @@ void play_frame(bool drawing) {
         update_left_marks(p);
         update_right_marks(p);
     }
+    bool struck = ball.vx != before_touches.vx || ball.vy != before_touches.vy;
+    if (struck && std::hypot(double(ball.vx), double(ball.vy)) >= KICK_CUE_SPEED) cue_sound(CUE_KICK);
     move_ball(ball);
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/system_state.h"
+#include "match/sound_cues.h"
 
 const int32_t LEFT_HOME_X[TEAM_SIZE] = {50, 250, 250, 500, 500, 500};
 const int32_t LEFT_HOME_Y[TEAM_SIZE] = {384, 655, 331, 655, 331, 384};
@@ -42,10 +43,23 @@ void damp(float& v) {
     if (v > -1.0f && v < 1.0f) v = 0.0f;
 }
 
+// A ball lying still against an edge (within EDGE_BAND of it) on one axis is
+// sent back into play along that axis: otherwise players crowd onto it there
+// and their strikes, taken from right on top of it, leave it where it lies.
+void send_back_into_play(float position, float& v, float limit) {
+    if (v != 0.0f) return;
+    if (position < EDGE_BAND) v = THROW_IN_SPEED;
+    if (position > limit - EDGE_BAND) v = -THROW_IN_SPEED;
+}
+
+const float REBOUND_CUE_SPEED = 2;  // pixels per frame: a slower ball only taps the edge
+
 // Turns a component back when the next step would reach the edge at 0 or at limit.
 void rebound(float position, float& v, float limit) {
+    float before = v;
     if (v > 0 && position + v >= limit) v = -v;
     if (v < 0 && position + v <= 0) v = -v;
+    if (v != before && std::fabs(v) >= REBOUND_CUE_SPEED) cue_sound(CUE_REBOUND);
 }
 
 }  // namespace
@@ -96,6 +110,8 @@ void start_match() {
 void move_ball(Ball& b) {
     damp(b.vx);
     damp(b.vy);
+    send_back_into_play(b.x, b.vx, 1024);
+    send_back_into_play(b.y, b.vy, 768);
     rebound(b.x, b.vx, 1024);
     rebound(b.y, b.vy, 768);
     b.x += b.vx;

@@ -53,7 +53,11 @@ void advance_by(int32_t& coordinate, float speed);
 void place_teams();          // both teams in the kick-off formation with their defaults
 void start_match();          // place_teams and the ball at kick-off
 void centre_ball(Ball& b);   // (512, 384) with velocity (10, 10)
-void move_ball(Ball& b);     // one frame of damping, rebounds and motion
+// A ball still on an axis and within EDGE_BAND of that axis's edge gets
+// THROW_IN_SPEED back into the pitch on it.
+const float EDGE_BAND = 24;  // a ball's sprite and that of a player on it reach over the edge
+const float THROW_IN_SPEED = 10;
+void move_ball(Ball& b);     // one frame of damping, the push back into play, rebounds and motion
 
 // True for a team index (0-5); NO_MARK and any other value name nobody.
 bool is_team_index(int32_t value);

@@ -69,7 +69,10 @@ void run_rule_step(Player& player, void (*rule)(Player&), int32_t goal_mouth_rad
     bool near = ball_distance(ball, player.x, player.y) <= CHASE_RADIUS;
     if (near && ball_holder != player.index + 1) {
         chase_ball(player, RULE_SPEED);
-        return;  // no pushes in a frame of chasing
+        // The edge push still applies, as a ball at the edge would draw him past it;
+        // the goal-mouth push does not.
+        edge_push(player);
+        return;
     }
     rule(player);
     edge_push(player);

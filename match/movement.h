@@ -32,6 +32,6 @@ void push_from_goal_mouths(Player& player, int32_t radius, float push);
 // push_from_goal_mouths at GOAL_MOUTH_PUSH; keepers (index 0) are never pushed.
 void goal_mouth_push(Player& player, int32_t radius);
 // One step of a rule-driven player: a run for the ball within CHASE_RADIUS
-// (unless ball_holder is index + 1), which stops there; otherwise his rule,
-// then edge_push and goal_mouth_push with his side's radius.
+// (unless ball_holder is index + 1), then edge_push; otherwise his rule, then
+// edge_push and goal_mouth_push with his side's radius.
 void run_rule_step(Player& player, void (*rule)(Player&), int32_t goal_mouth_radius);

@@ -9,6 +9,7 @@
 #include "frame/system_state.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
+#include "match/sound_cues.h"
 #include "media/font.h"
 #include "media/sprite.h"
 
@@ -31,10 +32,12 @@ void run_game_phase() {
     if (game_phase == 0) draw_title_screen();
     if (game_phase == 1) run_match_frame();
     if (game_phase == 3) {
+        cue_sound(CUE_COMPUTER_GOAL);
         handle_goal();
         left_goal_count += 1;
         game_phase = 1;
     } else if (game_phase == 4) {
+        cue_sound(CUE_USER_GOAL);
         handle_goal();
         right_goal_count += 1;
         game_phase = 1;
@@ -62,9 +65,16 @@ void draw_title_screen() {
 }
 
 void handle_menu_keys() {
-    if (key_counters[keys::UP] == 1 && menu_selection > 0) menu_selection -= 1;
-    if (key_counters[keys::DOWN] == 1 && menu_selection <= 1) menu_selection += 1;
+    if (key_counters[keys::UP] == 1 && menu_selection > 0) {
+        menu_selection -= 1;
+        cue_sound(CUE_MENU_MOVE);
+    }
+    if (key_counters[keys::DOWN] == 1 && menu_selection <= 1) {
+        menu_selection += 1;
+        cue_sound(CUE_MENU_MOVE);
+    }
     if (key_counters[keys::ENTER] != 1) return;
+    cue_sound(CUE_CONFIRM);
     switch (menu_selection) {
     case MENU_NEW:
         start_match();

@@ -337,3 +337,16 @@ void write_error_line(const std::string& text);
 // every other byte is the same in both.
 uint8_t latin1_to_console(uint8_t byte);
 uint8_t console_to_latin1(uint8_t byte);
+
+//---- Window identity (window_identity.cpp) --------------------------------
+// A picture for the window manager: width x height pixels, top row first,
+// each 0xAARRGGBB.
+struct WindowIcon {
+    int width, height;
+    std::vector<uint32_t> argb;
+};
+// Names the current GLUT window to the desktop: WM_CLASS (instance and class
+// both `name`), _NET_WM_PID with WM_CLIENT_MACHINE, and _NET_WM_ICON holding
+// every icon given (none set when the list is empty). False when no GL window
+// on an X display is current.
+bool set_window_identity(const char* name, const std::vector<WindowIcon>& icons);

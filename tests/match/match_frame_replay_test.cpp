@@ -123,9 +123,9 @@ struct Replay : ScreenTest {
 TEST_F(Replay, WholeMatchEndsInAFixedState) {
     play(false);
     Snapshot end = Snapshot::take();
-    const int32_t left_at[TEAM_SIZE][2] = {{50, 384}, {510, 6}, {137, 245}, {511, 7}, {517, 362}, {753, 384}};
-    const int32_t right_at[TEAM_SIZE][2] = {{964, 384}, {753, 384}, {514, 497},
-                                            {509, 7},   {140, 248}, {509, 6}};
+    const int32_t left_at[TEAM_SIZE][2] = {{50, 384}, {460, 192}, {137, 245}, {475, 193}, {477, 336}, {753, 384}};
+    const int32_t right_at[TEAM_SIZE][2] = {{964, 384}, {753, 384}, {514, 650},
+                                            {460, 213}, {140, 248}, {460, 192}};
     SCOPED_TRACE(describe(end));
     for (int i = 0; i < TEAM_SIZE; ++i) {
         EXPECT_EQ(end.left[i].x, left_at[i][0]) << "left " << i;
@@ -133,11 +133,12 @@ TEST_F(Replay, WholeMatchEndsInAFixedState) {
         EXPECT_EQ(end.right[i].x, right_at[i][0]) << "right " << i;
         EXPECT_EQ(end.right[i].y, right_at[i][1]) << "right " << i;
     }
-    EXPECT_EQ(end.b.x, 511.049103f);
-    EXPECT_EQ(end.b.y, 6.11043739f);
-    EXPECT_EQ(end.b.vx, 0.0f);
-    EXPECT_EQ(end.b.vy, 0.0f);
-    EXPECT_EQ(end.holder, 3);
+    // In play: before the ball was sent back from the edges it ended pinned at (511, 6).
+    EXPECT_EQ(end.b.x, 442.69165f);
+    EXPECT_EQ(end.b.y, 269.260376f);
+    EXPECT_EQ(end.b.vx, -5.57685041f);
+    EXPECT_EQ(end.b.vy, -9.75304985f);
+    EXPECT_EQ(end.holder, 4);
     EXPECT_EQ(end.selected, 2);  // picked by the click
     EXPECT_EQ(end.phase, 1);
     EXPECT_EQ(end.left_goals, 3);

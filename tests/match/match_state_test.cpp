@@ -106,6 +106,9 @@ TEST(BallMotion, DampsReboundsAndMoves) {
         {"the left edge", {3, 300, -5, 0}, {7.5f, 300, 4.5f, 0}},
         {"the top edge", {300, 765, 0, 10}, {300, 756, 0, -9}},
         {"the bottom edge", {300, 2, 0, -2.5f}, {300, 4.25f, 0, 2.25f}},
+        {"rolls along the bottom edge and off it", {300, 3, 5, 2}, {304.5f, 4.8f, 4.5f, 1.8f}},
+        // Still on y within 24 of the edge: sent back on y, still rolling on x.
+        {"lies still across the top edge, rolls along it", {300, 760, 5, 0.5f}, {304.5f, 750, 4.5f, -10}},
     };
     for (const Case& c : cases) {
         Ball b = c.from;

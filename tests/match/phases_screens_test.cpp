@@ -127,9 +127,12 @@ TEST_F(Screens, ResumeBeforeAnyMatchRunsFromZeroRecords) {
     key_counters[keys::ENTER] = 1;
     run_game_phase();
     EXPECT_EQ(game_phase, 1);
-    EXPECT_EQ(ball.x, 0);  // everyone stands on the ball at (0, 0) and carries it
-    EXPECT_EQ(left_team[3].x, 0);
-    EXPECT_EQ(right_team[5].y, 0);
+    // Everyone stands on the ball at (0, 0) and carries it; held in the corner,
+    // it is sent back into play, and the edge push keeps the chasers on the pitch.
+    EXPECT_GT(ball.x, 0);
+    EXPECT_GT(ball.y, 0);
+    EXPECT_GT(left_team[3].x, 0);
+    EXPECT_GT(right_team[5].y, 0);
 }
 
 TEST_F(Screens, GoalInTheFrameIsCountedAtOnce) {

@@ -79,7 +79,7 @@ TEST_F(Rules, ComputerTeam) {
         {"marks left_in_right_half low/low", 1, 764, 655, 100, 700, 0, {N, N, 3, N},
          {{0, 3, 600, 500}}, 1, 761, 652, 1},
         {"no goal-mouth push while chasing", 1, 960, 384, 1000, 384, 0, {N, N, N, N}, {}, 1, 962, 384, 1},
-        {"no edge push while chasing", 1, 1030, 384, 1020, 384, 0, {N, N, N, N}, {}, 1, 1027, 384, 1},
+        {"edge push while chasing too", 1, 1030, 384, 1020, 384, 0, {N, N, N, N}, {}, 1, 1021, 384, 1},
         {"10 px from the goal centre: pushed by -8", 1, 974, 384, 100, 700, 0, {N, N, 2, N},
          {{0, 2, 974, 384}}, 1, 966, 384, 1},
         {"11 px: no push", 1, 975, 384, 100, 700, 0, {N, N, 2, N}, {{0, 2, 975, 384}}, 1, 975, 384, 1},

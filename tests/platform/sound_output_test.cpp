@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "tests/support/disk_audio.h"
 #include "tests/support/sound_fixture.h"
 
 namespace {
@@ -60,9 +61,7 @@ TEST(MixerOutput, OpensNothingBeforeTheFirstPlayThenTimeMoves) {
 TEST(MixerOutput, DeviceCallbackWritesTheMix) {
     TempDir dir;
     std::string raw = dir.file("device.raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "5", 1);
+    write_audio_to_disk(raw, 5);
     std::string path = tone_file(dir, "tone.wav", Tone{440, 2000, 22050, 2, 0.5f});
 
     MixerSystem* mixer = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/support/disk_audio.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tour/tour_driver.h"
@@ -210,14 +211,6 @@ TEST(Tour, PianoKeySinksWhileHeldAndIsBackSoonAfter) {
     EXPECT_EQ(changed_pixels(rest, back, 0, piano_bottom, W, H), 0);
     EXPECT_GT(changed_pixels(rest, back, 0, 30, W, piano_bottom), 100) << "the note's name";
     tour.quit();
-}
-
-// Samples of the left channel that SDL's disk driver wrote, 16-bit stereo.
-std::vector<int16_t> left_channel(const std::string& raw) {
-    std::string bytes = read_file_bytes(raw);
-    std::vector<int16_t> left(bytes.size() / 4);
-    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
-    return left;
 }
 
 TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {

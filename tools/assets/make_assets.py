@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the game's pictures and font into Images/: run with Debian's Python 3 and python3-pil.
+"""Writes the game's pictures, sounds and font into Images/: run with Debian's Python 3 and python3-pil.
 
     /usr/bin/python3 tools/assets/make_assets.py [--images DIR] [--icons DIR] [--preview DIR]
 """
@@ -16,6 +16,7 @@ from font import install_font  # noqa: E402
 from icon import write_icons  # noqa: E402
 from pitch import make_pitch  # noqa: E402
 from preview import write_previews  # noqa: E402
+from sounds import write_sounds  # noqa: E402
 from sprites import ball, check_tints, players  # noqa: E402
 
 JPEG_QUALITY = 88
@@ -31,14 +32,16 @@ def main():
     images = args.images
     os.makedirs(os.path.join(images, "Pitchora_images"), exist_ok=True)
 
-    make_pitch().save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY, optimize=True)
-    make_backdrop().save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
+    install_font(images)
+    write_sounds(os.path.join(images, "Sons"))
+    make_pitch(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY,
+                                                    optimize=True)
+    make_backdrop(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
     for name, picture in players() + [("Ballon.bmp", ball())]:
         path = os.path.join(images, name)
         check_tints(name, picture)
         write_bmp(path, picture)
         check_bmp(path, *picture.size)
-    install_font(images)
     write_icons(args.icons)
     if args.preview:
         write_previews(images, args.preview)

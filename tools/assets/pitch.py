@@ -1,22 +1,33 @@
-"""The pitch seen from above (Terrain.jpg): mown grass, white lines, goals with nets, frost at the edges."""
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+"""The pitch seen from above (Terrain.jpg): mown grass, white lines on the window's border, goals with nets,
+the labelled score plate."""
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 from asset_common import noise
 
 WIDTH, HEIGHT = 1024, 768
 SS = 4                      # supersampling of the line and goal layers
-GOAL_LEFT_X, GOAL_RIGHT_X = 51, 963   # goal lines; the goal-mouth centres sit on them
+# The lines the ball rebounds from: the game turns it back at x = 0 and 1024, y = 0 and 768.
+GOAL_LEFT_X, GOAL_RIGHT_X = 0, WIDTH
+TOUCH_LOW_Y, TOUCH_HIGH_Y = 0, HEIGHT
 CENTRE_X, CENTRE_Y = 512, 384
-TOUCH_LOW_Y, TOUCH_HIGH_Y = 20, 748   # touchlines
-GOAL_HALF_WIDTH = 80        # posts at y = 304 and 464: the scoring circle's height
-NET_DEPTH = 36
-SCORE_RADIUS = 80           # the game counts a goal inside this circle around a goal-mouth centre
+# Where a goal counts: within SCORE_RADIUS of these goal-mouth centres.
+SCORE_LEFT_X, SCORE_RIGHT_X = 51, 963
+SCORE_RADIUS = 80
+GOAL_HALF_WIDTH = 50        # posts at y = 334 and 434; the whole goal lies inside the scoring circle
+NET_DEPTH = 20              # the net stands inside the goal line, its mouth toward the pitch
 PENALTY_DEPTH, PENALTY_HALF_HEIGHT = 150, 180
 PENALTY_SPOT_DEPTH = 110
 CENTRE_CIRCLE_RADIUS = 84
 CORNER_RADIUS = 12
 LINE_WIDTH = 3
 STRIPE_WIDTH = (GOAL_RIGHT_X - GOAL_LEFT_X) / 16
+# The score as the game draws it: 40-point digits (at 96 dpi) with their baseline at y = 700,
+# the left goal's count (the computer's goals) in red at x = 25, the right goal's (the user's) in green at 75.
+SCORE_PIXELS = 40 * 96 / 72
+SCORE_BASELINE = 700
+SCORE_PLACES = ((25, "ORDI", (255, 100, 80)), (75, "VOUS", (150, 255, 150)))
+LABEL_PIXELS = 13
+LABEL_GAP = 4               # between the digits' top and the labels' baseline
 
 GRASS_LIGHT = (96, 166, 66)
 GRASS_DARK = (72, 139, 50)
@@ -68,42 +79,18 @@ def grass():
     return image
 
 
-def frost_mask():
-    """Where snow lies: outside the lines, in drifts with a ragged edge that reaches the lines here and there."""
-    mask = Image.new("L", (WIDTH, HEIGHT), 255)
-    draw = ImageDraw.Draw(mask)
-    inner = [GOAL_LEFT_X - 4, HEIGHT - TOUCH_HIGH_Y - 3, GOAL_RIGHT_X + 4, HEIGHT - TOUCH_LOW_Y + 3]
-    draw.rectangle(inner, fill=0)
-    for goal_x, outward in ((GOAL_LEFT_X, -1), (GOAL_RIGHT_X, 1)):   # the ground under the nets is clear
-        draw.rectangle(box(goal_x, CENTRE_Y - GOAL_HALF_WIDTH - 6, goal_x + outward * (NET_DEPTH + 6),
-                           CENTRE_Y + GOAL_HALF_WIDTH + 6, scale=1), fill=0)
-    mask = mask.filter(ImageFilter.GaussianBlur(10))
-    drifts = noise((WIDTH, HEIGHT), 21, blur=2, scale=14).point(lambda v: 128 + (v - 128) // 2)
-    edge = ImageChops.add(mask, drifts, 1.0, -128)
-    return edge.point(lambda v: max(0, min(240, (v - 100) * 255 // 40)))
-
-
-def snow():
-    """Snow with soft blue hollows and glints."""
-    hollows = noise((WIDTH, HEIGHT), 23, blur=3, scale=10).point(lambda v: max(0, min(255, (v - 100) * 3)))
-    image = Image.composite(Image.new("RGB", (WIDTH, HEIGHT), (190, 210, 230)),
-                            Image.new("RGB", (WIDTH, HEIGHT), (236, 244, 251)), hollows.point(lambda v: v * 2 // 5))
-    glints = noise((WIDTH, HEIGHT), 41).point(lambda v: 255 if v > 250 else 0)
-    return Image.composite(Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255)), image, glints)
-
-
 def line_mask():
     """All pitch markings, antialiased, with the grass showing slightly through the paint."""
     big = Image.new("L", (WIDTH * SS, HEIGHT * SS), 0)
     draw = ImageDraw.Draw(big)
     w = LINE_WIDTH * SS
-    draw.rectangle(box(GOAL_LEFT_X, TOUCH_LOW_Y, GOAL_RIGHT_X, TOUCH_HIGH_Y), outline=255, width=w)
+    draw.rectangle([0, 0, WIDTH * SS - 1, HEIGHT * SS - 1], outline=255, width=w)   # on the window's border
     half = w // 2
     draw.rectangle([CENTRE_X * SS - half, (HEIGHT - TOUCH_HIGH_Y) * SS, CENTRE_X * SS + half,
                     (HEIGHT - TOUCH_LOW_Y) * SS], fill=255)
     draw.ellipse(circle_box(CENTRE_X, CENTRE_Y, CENTRE_CIRCLE_RADIUS), outline=255, width=w)
     draw.ellipse(circle_box(CENTRE_X, CENTRE_Y, 4.5), fill=255)
-    for goal_x, inward in ((GOAL_LEFT_X, 1), (GOAL_RIGHT_X, -1)):
+    for goal_x, score_x, inward in ((GOAL_LEFT_X, SCORE_LEFT_X, 1), (GOAL_RIGHT_X, SCORE_RIGHT_X, -1)):
         front = goal_x + inward * PENALTY_DEPTH
         draw.rectangle(box(goal_x, CENTRE_Y - PENALTY_HALF_HEIGHT, front, CENTRE_Y + PENALTY_HALF_HEIGHT),
                        outline=255, width=w)
@@ -111,7 +98,7 @@ def line_mask():
         draw.ellipse(circle_box(spot_x, CENTRE_Y, 3.5), fill=255)
         facing = 0 if inward > 0 else 180
         draw_arc(draw, spot_x, CENTRE_Y, 80, facing - 60, facing + 60, w)
-        draw_arc(draw, goal_x, CENTRE_Y, SCORE_RADIUS, facing - 90, facing + 90, w)
+        draw.ellipse(circle_box(score_x, CENTRE_Y, SCORE_RADIUS), outline=255, width=w)
     for x, y, start in ((GOAL_LEFT_X, TOUCH_LOW_Y, 0), (GOAL_RIGHT_X, TOUCH_LOW_Y, 90),
                         (GOAL_RIGHT_X, TOUCH_HIGH_Y, 180), (GOAL_LEFT_X, TOUCH_HIGH_Y, 270)):
         draw_arc(draw, x, y, CORNER_RADIUS, start, start + 90, w)
@@ -121,24 +108,26 @@ def line_mask():
 
 
 def crease_mask():
-    """The scoring zones: half discs of the scoring radius in front of each goal line."""
+    """The scoring zones: the discs of the scoring radius around each goal-mouth centre, cut by the goal line."""
     big = Image.new("L", (WIDTH * SS, HEIGHT * SS), 0)
     draw = ImageDraw.Draw(big)
-    draw.pieslice(circle_box(GOAL_LEFT_X, CENTRE_Y, SCORE_RADIUS), -90, 90, fill=255)
-    draw.pieslice(circle_box(GOAL_RIGHT_X, CENTRE_Y, SCORE_RADIUS), 90, 270, fill=255)
+    draw.ellipse(circle_box(SCORE_LEFT_X, CENTRE_Y, SCORE_RADIUS), fill=255)
+    draw.ellipse(circle_box(SCORE_RIGHT_X, CENTRE_Y, SCORE_RADIUS), fill=255)
     return big.resize((WIDTH, HEIGHT), Image.BOX)
 
 
 def goals_layer():
-    """Both goals: shaded ground under the net, the mesh, the frame and round posts, as RGBA."""
+    """Both goals, their back on the goal line and their mouth toward the pitch: shaded ground under
+    the net, the mesh, the frame and round posts, as RGBA."""
     big = Image.new("RGBA", (WIDTH * SS, HEIGHT * SS), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
     low, high = CENTRE_Y - GOAL_HALF_WIDTH, CENTRE_Y + GOAL_HALF_WIDTH
-    for goal_x, outward in ((GOAL_LEFT_X, -1), (GOAL_RIGHT_X, 1)):
-        back = goal_x + outward * NET_DEPTH
+    for back, inward in ((GOAL_LEFT_X, 1), (GOAL_RIGHT_X, -1)):
+        goal_x = back + inward * NET_DEPTH     # the mouth, between the posts
+        outward = -inward
         draw.rectangle(box(goal_x, low, back, high), fill=(10, 30, 12, 105))
-        step = 6
-        for i in range(1, NET_DEPTH // step + 1):
+        step = 5
+        for i in range(1, NET_DEPTH // step):
             x = goal_x + outward * i * step
             draw.line([to_image(x, low), to_image(x, high)], fill=(236, 240, 236, 150), width=SS)
         y = low + step
@@ -156,27 +145,37 @@ def goals_layer():
     return big.resize((WIDTH, HEIGHT), Image.BOX)
 
 
-def score_panel():
-    """A dark, frosted plate in the upper-left corner behind the two goal counts."""
+def score_top(font_path):
+    """The highest row (game y) that any score digit reaches, as the game's font draws it."""
+    face = ImageFont.truetype(font_path, round(SCORE_PIXELS))
+    return SCORE_BASELINE + max(-face.getbbox(d, anchor="ls")[1] for d in "0123456789")
+
+
+def score_panel(font_path):
+    """A dark, frosted plate in the upper-left corner behind the two goal counts, each place labelled
+    above its digits: "ORDI" over the red count, "VOUS" over the green one."""
+    digit_face = ImageFont.truetype(font_path, round(SCORE_PIXELS))
+    label_face = ImageFont.truetype(font_path, LABEL_PIXELS * SS)
+    label_y = score_top(font_path) + LABEL_GAP
+    top = label_y + LABEL_PIXELS + 4
     big = Image.new("RGBA", (WIDTH * SS, HEIGHT * SS), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
-    draw.rounded_rectangle(box(14, 686, 146, 760), radius=10 * SS, fill=(14, 28, 50, 228),
+    draw.rounded_rectangle(box(14, 686, 146, top), radius=10 * SS, fill=(14, 28, 50, 228),
                            outline=(196, 226, 246, 230), width=2 * SS)
-    draw.line([to_image(64, 694), to_image(64, 752)], fill=(120, 160, 196, 200), width=2 * SS)
+    draw.line([to_image(64, 694), to_image(64, top - 8)], fill=(120, 160, 196, 200), width=2 * SS)
+    for x, label, colour in SCORE_PLACES:
+        centre = x + digit_face.getlength("0") / 2
+        draw.text(to_image(centre, label_y), label, font=label_face, fill=colour + (255,), anchor="ms")
     return big.resize((WIDTH, HEIGHT), Image.BOX)
 
 
-def make_pitch():
-    """The whole 1024 x 768 pitch picture."""
+def make_pitch(font_path):
+    """The whole 1024 x 768 pitch picture; font_path is the game's font, for the score labels."""
     image = grass()
     crease = crease_mask().point(lambda v: v * 60 // 255)
     image = Image.composite(Image.new("RGB", image.size, FROST), image, crease)
     image = Image.composite(Image.new("RGB", image.size, LINE_COLOUR), image, line_mask())
-    drifts = frost_mask()
-    bank_shadow = drifts.filter(ImageFilter.GaussianBlur(4)).point(lambda v: v * 90 // 255)
-    image = Image.composite(image.point(lambda v: v * 2 // 3), image, bank_shadow)
-    image = Image.composite(snow(), image, drifts)
     image = image.convert("RGBA")
     image.alpha_composite(goals_layer())
-    image.alpha_composite(score_panel())
+    image.alpha_composite(score_panel(font_path))
     return image.convert("RGB")

@@ -1,0 +1,16 @@
+// command_line.h: the game's options.
+#pragma once
+
+struct CommandLine {
+    // --fullscreen was given: the game is to start in full screen. Only
+    // recorded here; the window set-up reads it.
+    bool fullscreen = false;
+};
+extern CommandLine command_line;
+
+// Reads the options into command_line. --help and --version print to standard
+// output and give exit status 0, an unknown option or argument says so on
+// standard error and gives 2; then the program is to end with that status,
+// and read_command_line returns false. True when the game is to start. Needs
+// no display.
+bool read_command_line(int argc, char** argv, int& exit_status);

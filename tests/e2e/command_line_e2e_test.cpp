@@ -1,0 +1,69 @@
+// The program's options, run without a display, and the window properties
+// that tie its window to the desktop entry, read back with xprop.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+struct Outcome {
+    std::string out;  // standard output, then standard error
+    int status;
+};
+
+// Runs a shell command line; its output and exit status.
+Outcome run_shell(const std::string& command) {
+    Outcome o{"", -1};
+    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, p)) o.out += buffer;
+        int raw = pclose(p);
+        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return o;
+}
+
+TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: glaciball [--fullscreen]"},
+        {"-h", 0, "--version     print the version and exit"},
+        {"--version", 0, "glaciball 0."},
+        {"--bad", 2, "glaciball: unknown option '--bad'\nTry 'glaciball --help'."},
+        {"stray", 2, "glaciball: unexpected argument 'stray'"},
+        {"--fullscreen --nope", 2, "unknown option '--nope'"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = run_shell(std::string("env -u DISPLAY ") + GLACIBALL_PROGRAM + " " + c.args);
+        EXPECT_EQ(o.status, c.status) << c.args << ": " << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.args << ": " << o.out;
+        EXPECT_EQ(o.out.find("graphical display"), std::string::npos) << c.args;
+    }
+}
+
+TEST(CommandLine, TheWindowCarriesItsClassProcessAndIcon) {
+    ProgramRun run;
+    ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+    run.arguments = {"--fullscreen"};  // accepted; the window opens as usual
+    ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+    ASSERT_TRUE(run.find_window("Programme vierge"));
+    std::string xprop = "DISPLAY=" + run.display + " xprop -id " + std::to_string(run.window) + " ";
+    Outcome props = run_shell(xprop + "WM_CLASS _NET_WM_PID WM_CLIENT_MACHINE");
+    EXPECT_NE(props.out.find("WM_CLASS(STRING) = \"glaciball\", \"glaciball\""), std::string::npos) << props.out;
+    EXPECT_NE(props.out.find("_NET_WM_PID(CARDINAL) = " + std::to_string(run.pid) + "\n"), std::string::npos)
+        << props.out;
+    EXPECT_NE(props.out.find("WM_CLIENT_MACHINE(STRING) = \""), std::string::npos) << props.out;
+    // The first icon is the smallest installed size, 32 x 32, then its pixels.
+    Outcome icon = run_shell(xprop + "-notype -f _NET_WM_ICON 32c '=$0,$1\\n' _NET_WM_ICON");
+    EXPECT_EQ(icon.out, "_NET_WM_ICON=32,32\n");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The shipped pitch and title pictures under the game's own texts, read back
+// from the real GL window: the score plate labels each count right above its
+// digits, and the title's keys plate stands clear of every drawn text.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "match/match_frame.h"
+#include "match/phases.h"
+#include "media/image.h"
+#include "media/sprite.h"
+#include "tests/match/screen_fixture.h"
+
+namespace {
+
+const int W = 1024, H = 768;
+const int PITCH_SLOT = 13, BACKDROP_SLOT = 20;
+
+struct Box {
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;  // inclusive; empty while x1 < x0
+    bool empty() const { return x1 < x0; }
+    void add(int x, int y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    bool overlaps(const Box& o) const { return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+std::vector<Rgba> read_screen() {
+    std::vector<Rgba> pixels(size_t(W * H));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+const Rgba& at(const std::vector<Rgba>& pixels, int x, int y) { return pixels[size_t(y * W + x)]; }
+
+bool differs(const Rgba& a, const Rgba& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+}
+
+// Pixels of a screen that pass a colour test, in the rectangle given.
+template <typename Test>
+Box find(const std::vector<Rgba>& pixels, int x0, int y0, int x1, int y1, Test test) {
+    Box box;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(at(pixels, x, y))) box.add(x, y);
+    return box;
+}
+
+// The real pitch and backdrop in their slots for the test, the plain ones back after.
+struct PictureTexts : ScreenTest {
+    Image saved_pitch{}, saved_backdrop{};
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        saved_pitch = image_table[PITCH_SLOT];
+        saved_backdrop = image_table[BACKDROP_SLOT];
+        const std::string images = std::string(GLACIBALL_SOURCE_DIR) + "/Images/";
+        load_image(image_table[PITCH_SLOT], images + "Terrain.jpg", false);
+        load_image(image_table[BACKDROP_SLOT], images + "Pitchora_images/HL2.jpg", false);
+    }
+    void TearDown() override {
+        glDeleteTextures(1, &image_table[PITCH_SLOT].texture);
+        glDeleteTextures(1, &image_table[BACKDROP_SLOT].texture);
+        image_table[PITCH_SLOT] = saved_pitch;
+        image_table[BACKDROP_SLOT] = saved_backdrop;
+    }
+};
+
+TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
+    draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    std::vector<Rgba> plate = read_screen();
+    // On the dark plate (x 14-146 from y 686 up), the labels are tinted like
+    // their counts, lighter: "ORDI" light red, "VOUS" light green.
+    // The plate's frosted outline is pale blue, and no label pixel is.
+    Box red_label =
+        find(plate, 20, 690, 140, H, [](Rgba p) { return p.r > 180 && p.r - std::max(p.g, p.b) > 70 && p.g > 50; });
+    Box green_label =
+        find(plate, 20, 690, 140, H, [](Rgba p) { return p.g > 200 && p.g - std::max(p.r, p.b) > 50 && p.r > 100; });
+    ASSERT_FALSE(red_label.empty());
+    ASSERT_FALSE(green_label.empty());
+    // Every digit in turn, as the match frame draws the score (players far away at kick-off).
+    Box red_digits, green_digits;
+    for (int32_t d = 0; d <= 9; ++d) {
+        clear_test_window();
+        start_match();
+        left_goal_count = right_goal_count = d;
+        game_phase = 1;
+        run_match_frame();
+        std::vector<Rgba> drawn = read_screen();
+        for (int y = 600; y < H; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Rgba& p = at(drawn, x, y);
+                if (!differs(p, at(plate, x, y))) continue;
+                if (p.r > 200 && p.g < 60 && p.b < 60) red_digits.add(x, y);
+                if (p.g > 200 && p.r < 60 && p.b < 60) green_digits.add(x, y);
+            }
+        }
+    }
+    ASSERT_FALSE(red_digits.empty());
+    ASSERT_FALSE(green_digits.empty());
+    // Above its own count, centred over it, and clear of both counts.
+    for (const auto& [label, digits, name] : {std::tuple{red_label, red_digits, "ORDI"},
+                                             std::tuple{green_label, green_digits, "VOUS"}}) {
+        int centre = (label.x0 + label.x1) / 2;
+        EXPECT_GE(centre, digits.x0) << name;
+        EXPECT_LE(centre, digits.x1) << name;
+        EXPECT_GT(label.y0, digits.y1) << name << ": above the digits' top";
+        EXPECT_LT(label.y0, digits.y1 + 20) << name << ": right above them";
+        EXPECT_FALSE(label.overlaps(red_digits)) << name;
+        EXPECT_FALSE(label.overlaps(green_digits)) << name;
+    }
+    EXPECT_LT(red_label.x1, green_label.x0);
+    left_goal_count = right_goal_count = 0;
+}
+
+TEST_F(PictureTexts, TheKeysPlateStandsClearOfTheTitleTexts) {
+    draw_image_at_corner(image_table[BACKDROP_SLOT], 0, 0, 2, 2, 0);
+    std::vector<Rgba> backdrop = read_screen();
+    clear_test_window();
+    menu_selection = 0;
+    draw_title_screen();
+    std::vector<Rgba> title = read_screen();
+    // The keyboard keys and gamepad buttons are written in yellow: the plate holds them all.
+    int yellow = 0;
+    Box keys;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const Rgba& p = at(backdrop, x, y);
+            if (p.r > 200 && p.g > 180 && p.b < 170) {
+                keys.add(x, y);
+                ++yellow;
+            }
+        }
+    }
+    ASSERT_GT(yellow, 200);
+    EXPECT_GT(keys.x1 - keys.x0, 150);
+    EXPECT_GT(keys.y1 - keys.y0, 150) << "ten rows of keys";
+    // Every pixel the title screen's texts change lies outside the plate's keys.
+    Box texts;
+    int inside = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            if (!differs(at(title, x, y), at(backdrop, x, y))) continue;
+            texts.add(x, y);
+            if (x >= keys.x0 - 4 && x <= keys.x1 + 4 && y >= keys.y0 - 4 && y <= keys.y1 + 4) ++inside;
+        }
+    }
+    EXPECT_FALSE(texts.empty());
+    EXPECT_EQ(inside, 0) << "texts drawn over the keys plate";
+}
+
+}  // namespace

@@ -19,6 +19,9 @@ struct MouseState {
     int32_t wheel;                 // accumulated wheel movement (native window only)
 
     void update_mouse();                   // once per frame, after the keyboard
+    // A window position (pixels, y from the top) as the raw position: y
+    // flipped against the surface height, or in canvas pixels with a canvas.
+    void set_raw_position(int window_x, int window_y);
     std::string mouse_status_text();       // "x=.. y=.. ML=.. MR=.."
     std::string mouse_motion_text();       // "x(old)=..(..) y(old)=..(..)"
 };

@@ -175,11 +175,12 @@ void Canvas::begin_frame() {
 
 void Canvas::present() {
     if (!active() || method == CanvasMethod::UNCHOSEN) return;
+    // The window's framebuffer before the attributes are saved: the draw and
+    // read buffers among them belong to the framebuffer bound.
+    if (method == CanvasMethod::FRAMEBUFFER) fbo.bind_framebuffer(GL_FRAMEBUFFER_EXT, 0);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (method == CanvasMethod::FRAMEBUFFER) {
-        fbo.bind_framebuffer(GL_FRAMEBUFFER_EXT, 0);
-    } else {
+    if (method == CanvasMethod::BACK_BUFFER_COPY) {
         glReadBuffer(GL_BACK);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width, window_width),
                             std::min(height, window_height));

@@ -5,7 +5,8 @@
 // or above and below it. The viewport every drawing operation reads is the
 // canvas, and the mouse counts in canvas pixels (y from the bottom). Works
 // with the GLUT window and with the native window alike; a program that
-// does not opt in draws straight into its window, as before.
+// does not opt in draws straight into its window, as before. The native
+// window's surface size stays the window's own.
 #pragma once
 #include <cstdint>
 

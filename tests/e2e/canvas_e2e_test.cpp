@@ -102,6 +102,6 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasProbe, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<ProbeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ProbeCase>& probe) { return probe.param.name; });
 
 }  // namespace

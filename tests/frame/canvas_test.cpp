@@ -168,8 +168,8 @@ TEST_P(CanvasFrame, ReshapeMovesThePictureAndTheMouseFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, CanvasFrame, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "BackBufferCopy" : "Framebuffer";
+                         [](const ::testing::TestParamInfo<bool>& method) {
+                             return method.param ? "BackBufferCopy" : "Framebuffer";
                          });
 
 TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {

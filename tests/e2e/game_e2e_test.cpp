@@ -121,6 +121,25 @@ bool find_user_player(const Screenshot& shot, Blob& found) {
     return n == 1;
 }
 
+// Finds the left keeper (pink) on the screen and clicks him, the button
+// held for a few frames: a press and release between two frames is not
+// seen. False when he cannot be seen.
+bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
+    bool seen = false;
+    for (const Blob& b : find_blobs(run.screenshot())) {
+        if (b.hue != Hue::PINK) continue;
+        keeper = b;
+        seen = true;
+    }
+    if (!seen) return false;
+    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper.x) + " " +
+                std::to_string(window_height - keeper.y) + " mousedown 1");
+    pause_ms(100);
+    run.xdotool("mouseup 1");
+    pause_ms(300);
+    return true;
+}
+
 struct Game : ::testing::Test {
     ProgramRun run;
     void SetUp() override {
@@ -199,25 +218,15 @@ TEST_F(Game, PlayAMatch) {
 
     // A click on the left keeper makes him the user's player: he turns cyan,
     // and as the user's player he is pushed out of the circle around his goal.
-    const Blob* keeper = nullptr;
-    std::vector<Blob> blobs = find_blobs(run.screenshot());
-    for (const Blob& b : blobs) {
-        if (b.hue == Hue::PINK) keeper = &b;
-    }
-    ASSERT_NE(keeper, nullptr);
-    // Held for a few frames: a press and release between two frames is not seen.
-    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper->x) + " " +
-                std::to_string(768 - keeper->y) + " mousedown 1");
-    pause_ms(100);
-    run.xdotool("mouseup 1");
-    pause_ms(300);
+    Blob keeper{};
+    ASSERT_TRUE(click_left_keeper(run, 768, keeper));
     shot = run.screenshot();
     Blob picked{};
     ASSERT_TRUE(find_user_player(shot, picked));
     EXPECT_EQ(count_hue(shot, Hue::PINK, 0, 0, 1024, 768), 0);
-    EXPECT_GT(picked.x, keeper->x + 40);
-    EXPECT_LT(picked.x, keeper->x + 130);
-    EXPECT_LE(std::abs(picked.y - keeper->y), 20);
+    EXPECT_GT(picked.x, keeper.x + 40);
+    EXPECT_LT(picked.x, keeper.x + 130);
+    EXPECT_LE(std::abs(picked.y - keeper.y), 20);
 
     // Space goes back to the title, Escape ends the program normally.
     run.key("space");
@@ -365,17 +374,8 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     pause_ms(300);
     run.key("Return");
     pause_ms(300);
-    const Blob* keeper = nullptr;
-    std::vector<Blob> blobs = find_blobs(run.screenshot());
-    for (const Blob& b : blobs) {
-        if (b.hue == Hue::PINK) keeper = &b;
-    }
-    ASSERT_NE(keeper, nullptr);
-    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper->x) + " " +
-                std::to_string(900 - keeper->y) + " mousedown 1");
-    pause_ms(100);
-    run.xdotool("mouseup 1");
-    pause_ms(300);
+    Blob keeper{};
+    ASSERT_TRUE(click_left_keeper(run, 900, keeper));
     Screenshot shot = run.screenshot();
     // Scaled up, his cyan may come in more than one piece: one player, all within a sprite's size.
     // (Pink no more, but for a stray pixel where the scaling blends two colours.)
@@ -395,9 +395,9 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     picked.x /= picked.area;
     picked.y /= picked.area;
     // As the user's player he is pushed out of the circle around his goal.
-    EXPECT_GT(picked.x, keeper->x + 40);
-    EXPECT_LT(picked.x, keeper->x + 160);
-    EXPECT_LE(std::abs(picked.y - keeper->y), 25);
+    EXPECT_GT(picked.x, keeper.x + 40);
+    EXPECT_LT(picked.x, keeper.x + 160);
+    EXPECT_LE(std::abs(picked.y - keeper.y), 25);
 }
 
 }  // namespace

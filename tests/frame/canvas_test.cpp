@@ -167,6 +167,21 @@ TEST_P(CanvasFrame, ReshapeMovesThePictureAndTheMouseFollows) {
     EXPECT_EQ(mouse.y, 50);
 }
 
+TEST_P(CanvasFrame, TheNativeWindowsSetUpSpansTheCanvas) {
+    native_window.set_up_gl();
+    GLint viewport[4];
+    float projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 400);
+    EXPECT_FLOAT_EQ(projection[0], 2.0f / 800);
+    EXPECT_FLOAT_EQ(projection[5], -2.0f / 400);  // y downwards over the canvas's 400 rows
+}
+
 INSTANTIATE_TEST_SUITE_P(Methods, CanvasFrame, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& method) {
                              return method.param ? "BackBufferCopy" : "Framebuffer";

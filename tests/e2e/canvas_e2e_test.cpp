@@ -63,13 +63,13 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
     ASSERT_TRUE(run.find_window(TITLE));
     pause_ms(300);
+    const int w = k.full_screen ? 1280 : 1600, h = k.full_screen ? 1024 : 900;
     if (k.full_screen)
         run.key("F11");
     else
         run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
-    pause_ms(500);
+    ASSERT_TRUE(run.wait_window_size(w, h));
     Screenshot shot = run.screenshot();
-    const int w = k.full_screen ? 1280 : 1600, h = k.full_screen ? 1024 : 900;
     ASSERT_EQ(shot.width, w);
     ASSERT_EQ(shot.height, h);
     EXPECT_EQ(tint_at(shot, k.red_x, k.red_y), Tint::RED);
@@ -95,7 +95,7 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
                 std::to_string(h / 2) + " mousedown 1");
     pause_ms(150);
     run.xdotool("mouseup 1");
-    pause_ms(150);
+    for (int waited = 0; waited < 3000 && dir.read("err.txt").empty(); waited += 50) pause_ms(50);
     EXPECT_EQ(dir.read("err.txt"), "click " + std::to_string(k.click_x) + " " + std::to_string(k.click_y) + "\n");
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);

@@ -333,7 +333,7 @@ TEST(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
     ASSERT_TRUE(start_game(run));
     Screenshot plain = run.screenshot();
     run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
-    pause_ms(400);
+    ASSERT_TRUE(run.wait_window_size(1600, 900));
     Screenshot scaled = run.screenshot();
     expect_title_in_place(plain, scaled, WIDE);
     expect_black_bars(scaled, WIDE);
@@ -344,25 +344,22 @@ TEST(ScaledGame, F11SwitchesFullScreenAndBack) {
     ASSERT_TRUE(start_game(run));
     Screenshot plain = run.screenshot();
     run.key("F11");
-    pause_ms(400);
+    ASSERT_TRUE(run.wait_window_size(1280, 1024));
     Screenshot full = run.screenshot();
     expect_title_in_place(plain, full, SCREEN);
     expect_black_bars(full, SCREEN);
     run.key("F11");
-    pause_ms(400);
-    int w = 0, h = 0;
-    ASSERT_TRUE(run.window_size(w, h));
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
+    EXPECT_TRUE(run.wait_window_size(1024, 768)) << "back to the window it was";
 }
 
 TEST(ScaledGame, StartsFullScreenWhenAsked) {
     ProgramRun run;
     ASSERT_TRUE(start_game(run, {"--fullscreen"}));
+    ASSERT_TRUE(run.wait_window_size(1280, 1024));
     Screenshot full = run.screenshot();
     expect_black_bars(full, SCREEN);
     run.key("F11");  // back to the window it opened as
-    pause_ms(400);
+    ASSERT_TRUE(run.wait_window_size(1024, 768));
     Screenshot plain = run.screenshot();
     expect_title_in_place(plain, full, SCREEN);
 }
@@ -371,7 +368,7 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     ProgramRun run(WIDE_SCREEN);
     ASSERT_TRUE(start_game(run));
     run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
-    pause_ms(300);
+    ASSERT_TRUE(run.wait_window_size(1600, 900));
     run.key("Return");
     pause_ms(300);
     Blob keeper{};

@@ -18,10 +18,10 @@ struct WindowSize {
     // the window's reshape follows.
     void set_full_screen(bool on);
     bool full_screen() const;  // false before the window opens
-    // (frame, canvas.cpp) Opts the program into the fixed canvas of width x
-    // height pixels (frame/canvas.h), for the GLUT window and the native one
-    // alike; before or after the window opens. The drawing area stays
-    // width x height of this record for the GLUT window's projection.
+    // Opts the program into the fixed canvas of width x height pixels
+    // (frame/canvas.h), for the GLUT window and the native one alike; before
+    // or after the window opens; 0 x 0 leaves it. The GLUT window's
+    // projection still spans width x height of this record.
     void use_canvas(int width, int height);
     // (media) pictures
     // Loads a picture into a slot of image_table.

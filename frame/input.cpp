@@ -1,6 +1,7 @@
 // input.cpp: keyboard counters, mouse state and the input start-up.
 #include "frame/input.h"
 
+#include "frame/canvas.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
 #include "frame/window.h"
@@ -98,10 +99,16 @@ void on_mouse_button(int button, int state, int x, int y) {
     on_mouse_motion(x, y);
 }
 
-void on_mouse_motion(int x, int y) {
-    mouse.raw_x = x;
-    mouse.raw_y = int32_t(native_window.surface_height - float(y));
+void MouseState::set_raw_position(int window_x, int window_y) {
+    if (canvas.active()) {
+        canvas.window_to_canvas(window_x, window_y, raw_x, raw_y);
+        return;
+    }
+    raw_x = window_x;
+    raw_y = int32_t(native_window.surface_height - float(window_y));
 }
+
+void on_mouse_motion(int x, int y) { mouse.set_raw_position(x, y); }
 
 bool any_key_held() {
     for (int k = 0; k < 255; ++k) {

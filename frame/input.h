@@ -20,6 +20,9 @@ struct MouseState {
 
     // (frame: frame/input.cpp)
     void update_mouse();                   // once per frame, after the keyboard
+    // A window position (pixels, y from the top) as the raw position: y
+    // flipped against the surface height, or in canvas pixels with a canvas.
+    void set_raw_position(int window_x, int window_y);
     // (frame: frame/mouse_text.cpp)
     std::string mouse_status_text();       // "x=.. y=.. ML=.. MR=.."
     std::string mouse_motion_text();       // "x(old)=..(..) y(old)=..(..)"

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "frame/canvas.h"
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "frame/window.h"
@@ -62,17 +63,21 @@ void NativeWindow::create_native_window(const char* title, int width, int height
     gl_context = create_gl_context(instance, window);
     surface_width = float(width);
     surface_height = float(height);
+    canvas.set_window_size(width, height);
     make_gl_current(instance, device_context, gl_context);
     show_x11_window(instance, window);
 }
 
 void NativeWindow::set_up_gl() {
+    // With a canvas, the surface drawn on is the canvas.
+    float w = canvas.active() ? float(canvas.width) : surface_width;
+    float h = canvas.active() ? float(canvas.height) : surface_height;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, surface_width, surface_height, 0);
-    glViewport(0, 0, int(surface_width), int(surface_height));
+    gluOrtho2D(0, w, h, 0);
+    glViewport(0, 0, int(w), int(h));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
@@ -88,9 +93,9 @@ void NativeWindow::set_up_gl() {
     glColor3f(0, 1, 1);
     glVertex2f(0, 0);
     glColor3f(1, 1, 0);
-    glVertex2f(surface_width, 0);
+    glVertex2f(w, 0);
     glColor3f(1, 0, 0);
-    glVertex2f(surface_width, surface_height);
+    glVertex2f(w, h);
     glEnd();
 }
 
@@ -104,7 +109,7 @@ void NativeWindow::move_window(int x, int y, int width, int height) {
     if (!move_x11_window(instance, window, x, y, width, height)) fatal_error("GetProcessId");
     surface_width = float(width);
     surface_height = float(height);
-    glViewport(0, 0, width, height);
+    canvas.fit_viewport(width, height);
 }
 
 void NativeWindow::set_fullscreen(bool on, int width, int height) {
@@ -132,13 +137,10 @@ intptr_t NativeWindow::native_window_proc(unsigned long w, uint32_t message, uin
     case MESSAGE_SIZE:
         surface_width = float(low_half(lparam));
         surface_height = float(high_half(lparam));
-        glViewport(0, 0, int(low_half(lparam)), int(high_half(lparam)));
+        canvas.fit_viewport(int(low_half(lparam)), int(high_half(lparam)));
         break;
     case MESSAGE_CLOSE: std::exit(0);
-    case MESSAGE_MOUSE_MOVE:
-        mouse.raw_x = low_half_signed(lparam);
-        mouse.raw_y = int32_t(surface_height - float(high_half_signed(lparam)));
-        break;
+    case MESSAGE_MOUSE_MOVE: mouse.set_raw_position(low_half_signed(lparam), high_half_signed(lparam)); break;
     case MESSAGE_LEFT_DOWN: mouse.left_down = 1; break;
     case MESSAGE_LEFT_UP: mouse.left_down = 0; break;
     case MESSAGE_RIGHT_DOWN: mouse.right_down = 1; break;

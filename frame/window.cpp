@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "frame/canvas.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
@@ -22,6 +23,8 @@ namespace {
 // Game steps are truncated to whole pixels, so much shorter frames (hundreds a
 // second without a synchronised swap) would leave slow movements at zero.
 const double MIN_FRAME_MS = 16;
+
+bool glut_window_open = false;
 
 }  // namespace
 
@@ -44,6 +47,8 @@ void WindowSize::open_window(int w, int h, const std::string& title) {
     height = h;
     native_window.surface_width = float(w);
     native_window.surface_height = float(h);
+    canvas.set_window_size(w, h);
+    glut_window_open = true;
     glutMouseFunc(on_mouse_button);
     glutMotionFunc(on_mouse_motion);
     glutPassiveMotionFunc(on_mouse_motion);
@@ -56,8 +61,28 @@ void WindowSize::open_window(int w, int h, const std::string& title) {
 
 void WindowSize::run_main_loop() { glutMainLoop(); }
 
+void WindowSize::set_full_screen(bool on) {
+    if (!glut_window_open || on == full_screen()) return;
+    if (on)
+        glutFullScreen();
+    else
+        glutLeaveFullScreen();
+}
+
+bool WindowSize::full_screen() const { return glut_window_open && glutGet(GLUT_FULL_SCREEN) != 0; }
+
+void WindowSize::use_canvas(int w, int h) {
+    canvas.width = w;
+    canvas.height = h;
+    // With a window open, its present size; later sizes come as it changes.
+    if (glut_window_open)
+        canvas.fit_viewport(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    else if (native_window.window)
+        canvas.fit_viewport(int(native_window.surface_width), int(native_window.surface_height));
+}
+
 void on_reshape(int w, int h) {
-    glViewport(0, 0, w, h);
+    canvas.fit_viewport(w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The stored logical size, not the new one: a resized window stretches the picture.
@@ -69,10 +94,12 @@ void run_frame() {
     system_state.update_keyboard();
     mouse.update_mouse();
     if (frame_hooks.upkeep) frame_hooks.upkeep();
+    canvas.begin_frame();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (frame_hooks.draw) frame_hooks.draw();
+    canvas.present();
 }
 
 void hold_min_frame() {

@@ -14,6 +14,15 @@ struct WindowSize {
     //---- The GLUT window (frame: frame/window.cpp)
     void open_window(int width, int height, const std::string& title);  // GLUT window and callbacks
     void run_main_loop();                                               // does not return
+    // Full screen for the GLUT window, and back to the size and place it had;
+    // the window's reshape follows.
+    void set_full_screen(bool on);
+    bool full_screen() const;  // false before the window opens
+    // Opts the program into the fixed canvas of width x height pixels
+    // (frame/canvas.h), for the GLUT window and the native one alike; before
+    // or after the window opens; 0 x 0 leaves it. The GLUT window's
+    // projection still spans width x height of this record.
+    void use_canvas(int width, int height);
     //---- Pictures (media: media/image_load.cpp)
     // Loads a picture into a slot of image_table.
     void load_image_slot(const std::string& path, int slot, bool blend);
@@ -43,8 +52,9 @@ struct NativeWindow {
     // when the display has none). Failures show a message box and leave
     // window 0. colour_bits counts from the first call only.
     void create_native_window(const char* title, int width, int height, int colour_bits, bool fullscreen_flag);
-    // 2D drawing with y growing downwards over the surface, a cleared screen
-    // and a test triangle (cyan, yellow, red corners); not swapped.
+    // 2D drawing with y growing downwards over the surface (the canvas when
+    // the program uses one), a cleared screen and a test triangle (cyan,
+    // yellow, red corners); not swapped.
     void set_up_gl();
     void set_border(bool on);                             // caption and sizing frame
     void move_window(int x, int y, int width, int height);  // pixels; fatal when it fails
@@ -76,7 +86,8 @@ struct FrameHooks {
 extern FrameHooks frame_hooks;
 
 // One frame for either window, up to the swap: frame clock, keyboard,
-// mouse, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw.
+// mouse, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw;
+// with a canvas, the clear and the drawing go to it, and it is shown after.
 void run_frame();
 // After the swap: waits out the rest of the shortest frame (16 ms).
 void hold_min_frame();

@@ -5,6 +5,7 @@
 #include "game/command_line.h"
 #include "game/desktop_identity.h"
 #include "game/game_sounds.h"
+#include "game/screen_mode.h"
 #include "game/start_up.h"
 #include "match/phases.h"
 #include "media/sound_bank.h"
@@ -12,9 +13,13 @@
 int game_main(int, char**) {
     window_size.open_window(1024, 768, "Programme vierge");
     set_desktop_identity();
+    set_up_screen(command_line.fullscreen);
     load_game_assets();
     load_game_sounds();
-    frame_hooks.upkeep = [] { sound_bank.update_sounds(); };
+    frame_hooks.upkeep = [] {
+        sound_bank.update_sounds();
+        handle_screen_keys();
+    };
     frame_hooks.draw = [] {
         run_game_phase();
         play_sound_cues();

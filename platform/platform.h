@@ -139,6 +139,12 @@ unsigned high_half(intptr_t value);
 // here, the server and the window manager have done their part; 0.
 intptr_t default_window_proc(unsigned long window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 
+//---- GL extension functions (gl_functions.cpp) ---------------------------
+// The address of a GL entry point by its name, for the current context's
+// driver; nullptr when the library has none. Whether the context offers it
+// is told by its extension string, not by this answer.
+void* gl_function(const char* name);
+
 //---- Display modes (display_modes.cpp) ------------------------------------
 // Switches the screen to a mode of exactly width x height (and colour_bits,
 // the depth or bits per pixel of the screen, when not 0); false when the

@@ -121,6 +121,25 @@ bool find_user_player(const Screenshot& shot, Blob& found) {
     return n == 1;
 }
 
+// Finds the left keeper (pink) on the screen and clicks him, the button
+// held for a few frames: a press and release between two frames is not
+// seen. False when he cannot be seen.
+bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
+    bool seen = false;
+    for (const Blob& b : find_blobs(run.screenshot())) {
+        if (b.hue != Hue::PINK) continue;
+        keeper = b;
+        seen = true;
+    }
+    if (!seen) return false;
+    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper.x) + " " +
+                std::to_string(window_height - keeper.y) + " mousedown 1");
+    pause_ms(100);
+    run.xdotool("mouseup 1");
+    pause_ms(300);
+    return true;
+}
+
 struct Game : ::testing::Test {
     ProgramRun run;
     void SetUp() override {
@@ -199,25 +218,15 @@ TEST_F(Game, PlayAMatch) {
 
     // A click on the left keeper makes him the user's player: he turns cyan,
     // and as the user's player he is pushed out of the circle around his goal.
-    const Blob* keeper = nullptr;
-    std::vector<Blob> blobs = find_blobs(run.screenshot());
-    for (const Blob& b : blobs) {
-        if (b.hue == Hue::PINK) keeper = &b;
-    }
-    ASSERT_NE(keeper, nullptr);
-    // Held for a few frames: a press and release between two frames is not seen.
-    run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper->x) + " " +
-                std::to_string(768 - keeper->y) + " mousedown 1");
-    pause_ms(100);
-    run.xdotool("mouseup 1");
-    pause_ms(300);
+    Blob keeper{};
+    ASSERT_TRUE(click_left_keeper(run, 768, keeper));
     shot = run.screenshot();
     Blob picked{};
     ASSERT_TRUE(find_user_player(shot, picked));
     EXPECT_EQ(count_hue(shot, Hue::PINK, 0, 0, 1024, 768), 0);
-    EXPECT_GT(picked.x, keeper->x + 40);
-    EXPECT_LT(picked.x, keeper->x + 130);
-    EXPECT_LE(std::abs(picked.y - keeper->y), 20);
+    EXPECT_GT(picked.x, keeper.x + 40);
+    EXPECT_LT(picked.x, keeper.x + 130);
+    EXPECT_LE(std::abs(picked.y - keeper.y), 20);
 
     // Space goes back to the title, Escape ends the program normally.
     run.key("space");
@@ -226,6 +235,166 @@ TEST_F(Game, PlayAMatch) {
     EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+}  // namespace
+
+// The game on its 1024 x 768 canvas in a larger window and in full screen:
+// the picture scaled with its aspect kept, black bars, the texts on their
+// places in the pictures, and clicks that land where they are drawn.
+namespace {
+
+// Where the canvas shows in a window: its lower-left corner and its scale.
+struct Placement {
+    int width, height;  // the window
+    int x, y;           // the picture's lower-left corner in it
+    double scale;
+};
+const Placement WIDE = {1600, 900, 200, 0, 900.0 / 768};      // bars beside
+const Placement SCREEN = {1280, 1024, 0, 32, 1280.0 / 1024};  // the 1280 x 1024 screen: bars above and below
+
+// The window pixel that shows canvas pixel (x, y).
+void shown_at(const Placement& p, int x, int y, int& wx, int& wy) {
+    wx = p.x + int((x + 0.5) * p.scale);
+    wy = p.y + int((y + 0.5) * p.scale);
+}
+
+bool all_of_square(const Screenshot& shot, int x, int y, int radius, bool (*test)(uint8_t, uint8_t, uint8_t)) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            uint8_t r, g, b;
+            shot.pixel(x + dx, y + dy, r, g, b);
+            if (!test(r, g, b)) return false;
+        }
+    }
+    return true;
+}
+bool white(uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 200 && b > 200; }
+bool dark(uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 250; }
+
+// The title "Glaciball" against the sky of the backdrop: pixels well
+// inside its letters, and sky pixels well away from them and from the
+// snowflakes, read in the 1024 x 768 picture and looked up in the scaled
+// one. The letters must stay white and the sky keep its colour.
+void expect_title_in_place(const Screenshot& plain, const Screenshot& scaled, const Placement& p) {
+    ASSERT_EQ(plain.width, 1024);
+    ASSERT_EQ(scaled.width, p.width);
+    ASSERT_EQ(scaled.height, p.height);
+    int letters = 0, letters_kept = 0, sky = 0, sky_kept = 0;
+    for (int y = 600; y < 690; y += 2) {
+        for (int x = 50; x < 530; x += 2) {
+            int wx, wy;
+            shown_at(p, x, y, wx, wy);
+            uint8_t r, g, b, sr, sg, sb;
+            plain.pixel(x, y, r, g, b);
+            scaled.pixel(wx, wy, sr, sg, sb);
+            if (all_of_square(plain, x, y, 2, white)) {
+                ++letters;
+                letters_kept += white(sr, sg, sb);
+            } else if (all_of_square(plain, x, y, 3, dark)) {
+                ++sky;
+                sky_kept += std::abs(r - sr) < 40 && std::abs(g - sg) < 40 && std::abs(b - sb) < 40;
+            }
+        }
+    }
+    ASSERT_GT(letters, 200);
+    ASSERT_GT(sky, 200);
+    EXPECT_GT(letters_kept, letters * 95 / 100) << letters_kept << " of " << letters << " letter pixels";
+    EXPECT_GT(sky_kept, sky * 95 / 100) << sky_kept << " of " << sky << " sky pixels";
+}
+
+// Every pixel outside the picture is black.
+void expect_black_bars(const Screenshot& shot, const Placement& p) {
+    int lit = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            bool bar = x < p.x || x >= p.width - p.x || y < p.y || y >= p.height - p.y;
+            if (!bar) continue;
+            uint8_t r, g, b;
+            shot.pixel(x, y, r, g, b);
+            lit += r + g + b != 0;
+        }
+    }
+    EXPECT_EQ(lit, 0);
+}
+
+bool start_game(ProgramRun& run, const std::vector<std::string>& arguments = {}) {
+    if (run.display.empty()) return false;
+    run.arguments = arguments;
+    if (!run.start(GLACIBALL_SOURCE_DIR) || !run.find_window(TITLE)) return false;
+    pause_ms(500);
+    return true;
+}
+
+const std::vector<std::string> WIDE_SCREEN = {"-screen", "0", "1920x1080x24"};
+
+TEST(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
+    ProgramRun run(WIDE_SCREEN);
+    ASSERT_TRUE(start_game(run));
+    Screenshot plain = run.screenshot();
+    run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
+    ASSERT_TRUE(run.wait_window_size(1600, 900));
+    Screenshot scaled = run.screenshot();
+    expect_title_in_place(plain, scaled, WIDE);
+    expect_black_bars(scaled, WIDE);
+}
+
+TEST(ScaledGame, F11SwitchesFullScreenAndBack) {
+    ProgramRun run;
+    ASSERT_TRUE(start_game(run));
+    Screenshot plain = run.screenshot();
+    run.key("F11");
+    ASSERT_TRUE(run.wait_window_size(1280, 1024));
+    Screenshot full = run.screenshot();
+    expect_title_in_place(plain, full, SCREEN);
+    expect_black_bars(full, SCREEN);
+    run.key("F11");
+    EXPECT_TRUE(run.wait_window_size(1024, 768)) << "back to the window it was";
+}
+
+TEST(ScaledGame, StartsFullScreenWhenAsked) {
+    ProgramRun run;
+    ASSERT_TRUE(start_game(run, {"--fullscreen"}));
+    ASSERT_TRUE(run.wait_window_size(1280, 1024));
+    Screenshot full = run.screenshot();
+    expect_black_bars(full, SCREEN);
+    run.key("F11");  // back to the window it opened as
+    ASSERT_TRUE(run.wait_window_size(1024, 768));
+    Screenshot plain = run.screenshot();
+    expect_title_in_place(plain, full, SCREEN);
+}
+
+TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
+    ProgramRun run(WIDE_SCREEN);
+    ASSERT_TRUE(start_game(run));
+    run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
+    ASSERT_TRUE(run.wait_window_size(1600, 900));
+    run.key("Return");
+    pause_ms(300);
+    Blob keeper{};
+    ASSERT_TRUE(click_left_keeper(run, 900, keeper));
+    Screenshot shot = run.screenshot();
+    // Scaled up, his cyan may come in more than one piece: one player, all within a sprite's size.
+    // (Pink no more, but for a stray pixel where the scaling blends two colours.)
+    std::vector<Blob> cyan;
+    for (const Blob& b : find_blobs(shot)) {
+        if (b.hue == Hue::CYAN) cyan.push_back(b);
+        EXPECT_NE(b.hue, Hue::PINK) << "the keeper is the user's player now";
+    }
+    ASSERT_FALSE(cyan.empty());
+    Blob picked{Hue::CYAN, 0, 0, 0};
+    for (const Blob& b : cyan) {
+        EXPECT_LE(std::abs(b.x - cyan[0].x) + std::abs(b.y - cyan[0].y), 30) << "a second cyan player";
+        picked.x += b.x * b.area;
+        picked.y += b.y * b.area;
+        picked.area += b.area;
+    }
+    picked.x /= picked.area;
+    picked.y /= picked.area;
+    // As the user's player he is pushed out of the circle around his goal.
+    EXPECT_GT(picked.x, keeper.x + 40);
+    EXPECT_LT(picked.x, keeper.x + 160);
+    EXPECT_LE(std::abs(picked.y - keeper.y), 25);
 }
 
 }  // namespace

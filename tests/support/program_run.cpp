@@ -150,6 +150,18 @@ bool ProgramRun::window_size(int& width, int& height) const {
     return ok;
 }
 
+bool ProgramRun::wait_window_size(int width, int height, int timeout_ms) const {
+    for (int waited = 0; waited <= timeout_ms; waited += 50) {
+        int w = 0, h = 0;
+        if (window_size(w, h) && w == width && h == height) {
+            pause_ms(300);
+            return true;
+        }
+        pause_ms(50);
+    }
+    return false;
+}
+
 void ProgramRun::key(const std::string& keysym) const { xdotool("key " + keysym); }
 void ProgramRun::key_down(const std::string& keysym) const { xdotool("keydown " + keysym); }
 void ProgramRun::key_up(const std::string& keysym) const { xdotool("keyup " + keysym); }

@@ -38,6 +38,9 @@ struct ProgramRun {
     // Waits for a window with exactly this title; true when found.
     bool find_window(const std::string& title, int timeout_ms = 10000);
     bool window_size(int& width, int& height) const;
+    // Waits until the window has this size (a resize or full screen takes
+    // effect), then for a few frames drawn at it; false when it does not come.
+    bool wait_window_size(int width, int height, int timeout_ms = 3000) const;
     // Runs xdotool with these arguments on our display; its standard output.
     // A busy server that refuses xdotool's connection is tried again.
     std::string xdotool(const std::string& args) const;

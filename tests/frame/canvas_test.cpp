@@ -1,0 +1,208 @@
+// The fixed canvas in a real GL context: the picture's place in the window,
+// the mouse counted in canvas pixels, and frames drawn through the
+// framebuffer and through the back-buffer copy, shown with black bars and
+// the program's GL state left as it was.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "frame/canvas.h"
+#include "frame/input.h"
+#include "frame/window.h"
+#include "tests/support/gl_window.h"
+
+namespace {
+
+struct PlaceCase {
+    int canvas_w, canvas_h, window_w, window_h;
+    int x, y, w, h;  // where the picture lands, from the lower left
+};
+
+TEST(CanvasPlace, KeepsTheAspectAndCentres) {
+    const PlaceCase cases[] = {
+        {1024, 768, 1024, 768, 0, 0, 1024, 768},   // one to one
+        {1024, 768, 1600, 900, 200, 0, 1200, 900},  // wider: bars at the sides
+        {1024, 768, 1280, 1024, 0, 32, 1280, 960},  // taller: bars above and below
+        {1024, 768, 512, 384, 0, 0, 512, 384},     // smaller, same aspect
+        {1024, 768, 1, 1, 0, 0, 1, 1},             // never less than a pixel
+        {800, 400, 1024, 768, 0, 128, 1024, 512},
+    };
+    Canvas c{};
+    for (const PlaceCase& k : cases) {
+        c.width = k.canvas_w;
+        c.height = k.canvas_h;
+        c.set_window_size(k.window_w, k.window_h);
+        SCOPED_TRACE(std::to_string(k.window_w) + " x " + std::to_string(k.window_h));
+        EXPECT_EQ(c.shown_x, k.x);
+        EXPECT_EQ(c.shown_y, k.y);
+        EXPECT_EQ(c.shown_width, k.w);
+        EXPECT_EQ(c.shown_height, k.h);
+    }
+}
+
+struct PointCase {
+    int window_w, window_h;
+    int wx, wy;  // window pixels, y from the top
+    int cx, cy;  // canvas pixels, y from the bottom
+};
+
+TEST(CanvasPlace, WindowPointsInCanvasPixels) {
+    const PointCase cases[] = {
+        {1024, 768, 0, 0, 0, 768},       // the top row reads the height, as the mouse does
+        {1024, 768, 1023, 767, 1023, 1},  // the bottom row reads 1
+        {1600, 900, 200, 0, 0, 768},      // the picture's top-left corner
+        {1600, 900, 800, 450, 512, 384},  // the centre
+        {1600, 900, 1399, 899, 1023, 1},  // its last pixel
+        {1600, 900, 100, 450, -86, 384},  // on the left bar: beyond the canvas
+        {1280, 1024, 640, 16, 512, 781},  // on the top bar: above the canvas
+        {2048, 1536, 1024, 768, 512, 384},
+    };
+    Canvas c{};
+    c.width = 1024;
+    c.height = 768;
+    for (const PointCase& k : cases) {
+        c.set_window_size(k.window_w, k.window_h);
+        int32_t x = 0, y = 0;
+        c.window_to_canvas(k.wx, k.wy, x, y);
+        SCOPED_TRACE(std::to_string(k.wx) + ", " + std::to_string(k.wy));
+        EXPECT_EQ(x, k.cx);
+        EXPECT_EQ(y, k.cy);
+    }
+}
+
+// What the draw hook saw and left behind.
+GLint viewport_seen[4];
+GLuint program_texture = 0;
+
+void draw_canvas_scene() {
+    glGetIntegerv(GL_VIEWPORT, viewport_seen);
+    // Nothing drawn over most of the canvas: the program's clear colour shows.
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 0, 0);
+    glRecti(0, 0, 100, 100);  // the canvas's lower-left corner, in the 1024 x 768 projection
+    glColor3f(0, 1, 0);
+    glRecti(924, 668, 1024, 768);  // its upper-right corner
+    // State a program leaves for its next frame.
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, program_texture);
+    glEnable(GL_BLEND);
+    glColor4f(0.25f, 0.5f, 0.75f, 1);
+    glMatrixMode(GL_PROJECTION);
+}
+
+struct CanvasFrame : ::testing::TestWithParam<bool> {
+    void SetUp() override {
+        open_test_window();
+        if (!program_texture) glGenTextures(1, &program_texture);
+        // A fresh picture, made the way this case asks.
+        canvas.prefer_copy = GetParam();
+        canvas.method = CanvasMethod::UNCHOSEN;
+        canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
+        window_size.use_canvas(800, 400);  // in the 1024 x 768 window: 1024 x 512, bars above and below
+        frame_hooks = {nullptr, draw_canvas_scene};
+    }
+    void TearDown() override {
+        frame_hooks = {nullptr, nullptr};
+        window_size.use_canvas(0, 0);
+        on_reshape(1024, 768);
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_MODELVIEW);
+        glColor4f(1, 1, 1, 1);
+    }
+};
+
+TEST_P(CanvasFrame, ShowsThePictureScaledBetweenBlackBars) {
+    glClearColor(0, 0, 1, 1);
+    run_frame();
+    glClearColor(0, 0, 0, 0);
+    EXPECT_EQ(canvas.method, GetParam() ? CanvasMethod::BACK_BUFFER_COPY : CanvasMethod::FRAMEBUFFER);
+    EXPECT_EQ(viewport_seen[2], 800);
+    EXPECT_EQ(viewport_seen[3], 400);
+    // The bars: 128 rows below and above the picture.
+    for (int x : {0, 500, 1023}) {
+        for (int y : {0, 127, 640, 767}) {
+            Rgba p = read_pixel(x, y);
+            EXPECT_EQ(p.r + p.g + p.b, 0) << x << ", " << y;
+        }
+    }
+    // The 1024 x 768 projection spans the canvas, which shows 1.28 times
+    // larger: the red corner square covers the window from (0, 128) to (100, 195).
+    EXPECT_EQ(read_pixel(50, 160).r, 255);
+    EXPECT_EQ(read_pixel(50, 160).g, 0);
+    EXPECT_EQ(read_pixel(120, 160).r, 0);
+    EXPECT_EQ(read_pixel(1000, 620).g, 255);
+    EXPECT_EQ(read_pixel(1000, 620).r, 0);
+    // Elsewhere the program's clear colour.
+    EXPECT_EQ(read_pixel(500, 400).b, 255);
+    EXPECT_EQ(read_pixel(500, 400).r, 0);
+}
+
+TEST_P(CanvasFrame, LeavesTheProgramsStateAndTheCanvasViewport) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    run_frame();
+    GLint viewport[4], texture = 0, mode = 0;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 400);
+    EXPECT_EQ(GLuint(texture), program_texture);
+    EXPECT_EQ(mode, GL_PROJECTION);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FLOAT_EQ(colour[1], 0.5f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_P(CanvasFrame, ReshapeMovesThePictureAndTheMouseFollows) {
+    on_reshape(1024, 768);
+    run_frame();
+    EXPECT_EQ(viewport_seen[2], 800) << "a reshape keeps the canvas as the viewport";
+    // The red square's centre in the window (64, 192 up) is canvas (50, 50).
+    on_mouse_motion(64, 768 - 192);
+    mouse.update_mouse();
+    EXPECT_EQ(mouse.x, 50);
+    EXPECT_EQ(mouse.y, 50);
+}
+
+TEST_P(CanvasFrame, TheNativeWindowsSetUpSpansTheCanvas) {
+    native_window.set_up_gl();
+    GLint viewport[4];
+    float projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 400);
+    EXPECT_FLOAT_EQ(projection[0], 2.0f / 800);
+    EXPECT_FLOAT_EQ(projection[5], -2.0f / 400);  // y downwards over the canvas's 400 rows
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, CanvasFrame, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& method) {
+                             return method.param ? "BackBufferCopy" : "Framebuffer";
+                         });
+
+TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
+    open_test_window();
+    window_size.use_canvas(0, 0);
+    on_reshape(1024, 768);
+    frame_hooks = {nullptr, draw_canvas_scene};
+    run_frame();
+    frame_hooks = {nullptr, nullptr};
+    EXPECT_EQ(viewport_seen[2], 1024);
+    EXPECT_EQ(read_pixel(50, 50).r, 255);   // the corner unscaled, no bar
+    EXPECT_EQ(read_pixel(110, 50).r, 0);
+    on_mouse_motion(50, 700);
+    mouse.update_mouse();
+    EXPECT_EQ(mouse.y, 68);  // flipped against the surface height
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_MODELVIEW);
+    glColor4f(1, 1, 1, 1);
+}
+
+}  // namespace

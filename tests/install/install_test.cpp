@@ -29,12 +29,18 @@ int lit_pixels(const Screenshot& shot, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-// The window of the program, once it shows, as a screenshot.
+// The window of the program, once it shows, as a screenshot: a few frames
+// after the first that draws anything (a busy machine may take seconds).
 Screenshot shown(ProgramRun& run, const std::string& working_dir, const std::string& title) {
     EXPECT_FALSE(run.display.empty()) << "Xvfb did not start";
     EXPECT_TRUE(run.start(working_dir)) << run.program;
     EXPECT_TRUE(run.find_window(title)) << run.program;
-    pause_ms(500);  // a few frames
+    for (int waited = 0; waited < 10000; waited += 100) {
+        Screenshot shot = run.screenshot();
+        if (shot.width > 0 && lit_pixels(shot, 0, 0, shot.width, shot.height) > 0) break;
+        pause_ms(100);
+    }
+    pause_ms(500);
     return run.screenshot();
 }
 

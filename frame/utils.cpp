@@ -2,6 +2,7 @@
 #include "frame/utils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,13 +19,16 @@ const LoadingFile* loading_file = nullptr;
 
 // The file being loaded, when the message does not already name it.
 void name_loading_file(const std::string& message) {
-    if (loading_file != nullptr && message.find(loading_file->path) == std::string::npos)
-        std::fprintf(stderr, "while loading %s\n", loading_file->path.c_str());
+    if (loading_file == nullptr || message.find(loading_file->path) != std::string::npos) return;
+    const std::string& reason = loading_file->reason;
+    std::fprintf(stderr, "while loading %s%s%s\n", loading_file->path.c_str(), reason.empty() ? "" : ": ",
+                 reason.c_str());
 }
 
-// The last path file_exists found absent: a fatal error with exactly that
-// message is about a file that cannot be opened.
+// The last path file_exists found absent, and why: a fatal error with
+// exactly that message is about a file that cannot be opened, or a folder.
 std::string last_missing_file;
+const char* last_missing_reason = "";
 
 // $XDG_STATE_HOME/glaciball, by default ~/.local/state/glaciball, made as
 // needed; "" when there is no such folder and none can be made.
@@ -70,7 +74,7 @@ void fatal_error(const std::string& message) {
             where = "ERROR.txt cannot be written here" + (folder.empty() ? "" : " nor in " + folder);
     }
     std::string said = message;
-    if (!message.empty() && message == last_missing_file) said += ": cannot be opened";
+    if (!message.empty() && message == last_missing_file) said += std::string(": ") + last_missing_reason;
     std::fprintf(stderr, "%s\n", said.c_str());
     name_loading_file(message);
     if (!where.empty()) std::fprintf(stderr, "%s\n", where.c_str());
@@ -111,12 +115,15 @@ std::string PathUtils::file_extension(const std::string& path) {
 bool FileUtils::file_exists(const std::string& path) {
     FILE* f = std::fopen(os_path(path).c_str(), "r");
     bool readable = f != nullptr;
+    bool folder = false;
     if (readable) {
         // fopen succeeds on a directory here; a directory is not a file.
         readable = std::fgetc(f) != EOF || !std::ferror(f);
+        folder = !readable && errno == EISDIR;
         std::fclose(f);
     }
     last_missing_file = readable ? "" : path;
+    last_missing_reason = folder ? "is a folder" : "cannot be opened";
     return readable;
 }
 

@@ -124,10 +124,14 @@ void read_png_bytes(png_structp png, png_bytep into, png_size_t count) {
     source.at += count;
 }
 
+// libpng's errors end the header read without a word; a damaged header is the caller's to report.
+void png_error_back(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warning_unused(png_structp, png_const_charp) {}
+
 bool png_size(const uint8_t* bytes, size_t size, int64_t& width, int64_t& height) {
     const size_t signature = 8;
     if (size < signature || png_sig_cmp(bytes, 0, signature) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_back, png_warning_unused);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png))) {

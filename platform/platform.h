@@ -167,6 +167,7 @@ enum SoundResult {
     SOUND_ERR_NO_FREE_CHANNEL,
     SOUND_ERR_INVALID_HANDLE,    // a null or damaged channel handle
     SOUND_ERR_INVALID_POSITION,  // past the end, or a stream that cannot seek there
+    SOUND_ERR_TOO_LONG,          // longer than a sound of its mode may be (below)
 };
 
 enum MixerOutputKind {
@@ -200,7 +201,13 @@ struct MixerChannel {
 };
 
 const int MIXER_PULLED_RATE = 44100;  // output frames per second of a pulled or silent mixer
-const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer sound is refused as unreadable
+const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer stream is refused as too long
+// Frames of a sample sound, decoded whole as stereo floats (8 bytes a frame):
+// ten minutes at 48 kHz, 230 MB. Effects and notes last seconds; longer
+// sounds are music, for a stream, which holds a few thousand frames at a time.
+// A sample whose header claims more is refused before anything is decoded,
+// and one whose data run on past it while decoding.
+const int MIXER_LONGEST_SAMPLE = 10 * 60 * 48000;
 
 int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
 // Gives the mixer its channels and its output; opens no device yet, so it
@@ -209,7 +216,8 @@ int mixer_init(MixerSystem* mixer, int channels, MixerOutputKind output);
 // Stops the output and frees the mixer, its sounds and its channels.
 int mixer_release(MixerSystem* mixer);
 int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);  // rate: output frames a second
-// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the file cannot be decoded.
+// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the
+// file cannot be decoded, SOUND_ERR_TOO_LONG when it is too long for its mode.
 int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
 int sound_length_ms(MixerSound* sound, uint32_t* length);  // a stream's as its file's header says
 // Plays the sound from its start on the lowest free channel; channel may be null.

@@ -85,7 +85,7 @@ TEST(FatalError, SaysWhenTheFileCannotBeOpened) {
         const char* said;     // regular expression for standard error
     } cases[] = {
         {"Images/PT4.bmp", "Images/PT4.bmp", "^Images/PT4\\.bmp: cannot be opened\n$"},
-        {"Images", "Images", "^Images: cannot be opened\n$"},  // a folder is no file
+        {"Images", "Images", "^Images: is a folder\n$"},  // a folder is no file
         {"Images/Ballon.bmp", "Images/Ballon.bmp", "^Images/Ballon\\.bmp\n$"},  // there, but damaged
         {"Images/PT4.bmp", "Oups ! BMP != 54", "^Oups ! BMP != 54\n$"},
         {nullptr, "Images/PT4.bmp", "^Images/PT4\\.bmp\n$"},  // not looked for: nothing is known

@@ -263,7 +263,7 @@ TEST(MixerEnd, TheLongestSoundPlaysToItsEndLongerOnesAreRefused) {
     for (uint32_t frames : {uint32_t(MIXER_LONGEST_SOUND) + 1, uint32_t(INT32_MAX)}) {
         std::string path = long_wav(dir, "longer.wav", rate, frames);
         MixerSound* sound = nullptr;
-        EXPECT_EQ(mixer_create_sound(m.mixer, path.c_str(), SOUND_STREAM, &sound), SOUND_ERR_UNREADABLE_FILE) << frames;
+        EXPECT_EQ(mixer_create_sound(m.mixer, path.c_str(), SOUND_STREAM, &sound), SOUND_ERR_TOO_LONG) << frames;
     }
 }
 

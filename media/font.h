@@ -27,8 +27,9 @@ extern Font& small_font;  // font_table[1], size 40: score and menu
 extern Font& large_font;  // font_table[2], size 80: title and captions
 
 // Opens the face and builds every glyph. FreeType failures, a glyph more than
-// 4 em squares across or down, and a face whose letters A-Z are all empty
-// throw std::runtime_error (the last two naming the file).
+// 4 em squares across or down, a face whose letters A-Z are all empty and one
+// whose glyphs all advance by 0 throw std::runtime_error (the last three
+// naming the file).
 void create_font(Font& font, const std::string& path, int size);
 // One line of Latin-1 text, baseline from window pixel (x, y); leaves blending off.
 void draw_text(const Font& font, float x, float y, const std::string& text, float scale);

@@ -125,7 +125,9 @@ void load_tour_font(Font& font, int size) {
     try {
         create_font(font, path, size);
     } catch (const std::runtime_error& error) {
-        fatal_error(path + ": " + error.what());
+        // The font's own messages about the file's content start with its path already.
+        std::string what = error.what();
+        fatal_error(what.compare(0, path.size() + 2, path + ": ") == 0 ? what : path + ": " + what);
     }
 }
 

@@ -74,7 +74,13 @@ void fatal_error(const std::string& message) {
             where = "ERROR.txt cannot be written here" + (folder.empty() ? "" : " nor in " + folder);
     }
     std::string said = message;
-    if (!message.empty() && message == last_missing_file) said += std::string(": ") + last_missing_reason;
+    const std::string& missing = last_missing_file;
+    if (!message.empty() && message == missing) {
+        said += std::string(": ") + last_missing_reason;
+    } else if (!missing.empty() && message.compare(0, missing.size() + 1, missing + " ") == 0 &&
+               std::strcmp(last_missing_reason, "is a folder") == 0) {
+        said += " (a folder)";  // "<path> non trouv\xE9" and the like
+    }
     std::fprintf(stderr, "%s\n", said.c_str());
     name_loading_file(message);
     if (!where.empty()) std::fprintf(stderr, "%s\n", where.c_str());

@@ -86,11 +86,10 @@ PictureRows decoded_rows(const std::string& path, const std::string& extension, 
     if (file.empty()) fatal_error(path + ": is empty");
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
     int64_t header_width = 0, header_height = 0;
-    if (read_header_size(bytes, file.size(), header_width, header_height)) {
+    if (read_header_size(bytes, file.size(), header_width, header_height))
         check_texture_size(path, header_width, header_height);
-        std::string damage = jpeg_data_fault(bytes, file.size());
-        if (!damage.empty()) fatal_error(path + ": " + damage);
-    }
+    std::string damage = jpeg_data_fault(bytes, file.size());
+    if (!damage.empty()) fatal_error(path + ": " + damage);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (source == nullptr) fatal_error(path + ": not enough memory for the picture");
     bool jpeg = IMG_isJPG(source) != 0;  // the position is kept

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +56,20 @@ std::string default_asset_folder() {
     std::error_code error;
     if (fs::is_directory(installed, error)) return installed.string();
     return TOUR_SOURCE_ASSETS;
+}
+
+// Installed as share/glaciball/fonts beside the tour's assets; in the source
+// tree, in fonts/. A fonts folder beside the assets is used, whatever it
+// holds, so that a damaged copy is refused rather than passed over; without
+// one, the source tree's copy is taken, and said so for other assets than its own.
+std::string bitmap_font_name() {
+    std::string beside = asset_folder + "/../fonts";
+    std::error_code error;
+    if (fs::is_directory(beside, error)) return beside + "/frost";
+    if (asset_folder != TOUR_SOURCE_ASSETS)
+        std::fprintf(stderr, "%s: no fonts folder beside the assets; the bitmap font is %s\n", asset_folder.c_str(),
+                     TOUR_SOURCE_FONT);
+    return TOUR_SOURCE_FONT;
 }
 
 void upkeep() {
@@ -162,10 +177,7 @@ int main(int argc, char** argv) {
         window_size.open_window(WIDTH, HEIGHT, title);
     }
     load_tour_font(help_font, 13);
-    // Installed as share/glaciball/fonts beside the tour's assets; in the source tree, in fonts/.
-    std::string installed_font = asset_folder + "/../fonts/frost";
-    load_bitmap_font(tour_bitmap_font,
-                     file_utils.file_exists(installed_font + ".txt") ? installed_font : TOUR_SOURCE_FONT);
+    load_bitmap_font(tour_bitmap_font, bitmap_font_name());
     show_scene(0);
     frame_hooks.upkeep = upkeep;
     frame_hooks.draw = draw_tour_frame;

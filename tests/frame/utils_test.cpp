@@ -86,6 +86,8 @@ TEST(FatalError, SaysWhenTheFileCannotBeOpened) {
     } cases[] = {
         {"Images/PT4.bmp", "Images/PT4.bmp", "^Images/PT4\\.bmp: cannot be opened\n$"},
         {"Images", "Images", "^Images: is a folder\n$"},  // a folder is no file
+        {"Images", "Images non trouv\xE9", "^Images non trouv\xE9 \\(a folder\\)\n$"},
+        {"Images/PT4.bmp", "Images/PT4.bmp pas trouv\xE9", "^Images/PT4\\.bmp pas trouv\xE9\n$"},
         {"Images/Ballon.bmp", "Images/Ballon.bmp", "^Images/Ballon\\.bmp\n$"},  // there, but damaged
         {"Images/PT4.bmp", "Oups ! BMP != 54", "^Oups ! BMP != 54\n$"},
         {nullptr, "Images/PT4.bmp", "^Images/PT4\\.bmp\n$"},  // not looked for: nothing is known

@@ -105,6 +105,34 @@ TEST(FatalError, SaysWhenTheFileCannotBeOpened) {
     }
 }
 
+// The loading-file record: the innermost names the file on standard error,
+// with the reason its loader set, unless the message names it already.
+TEST(FatalError, TheFileBeingLoadedIsNamedWithItsReason) {
+    TempDir dir;
+    struct Case {
+        const char* message;
+        const char* reason;
+        const char* said;
+    } cases[] = {
+        {"Error FMOD", "", "^Error FMOD\nwhile loading notes/inner\\.wav\n$"},
+        {"Error FMOD", "is empty", "^Error FMOD\nwhile loading notes/inner\\.wav: is empty\n$"},
+        {"notes/inner.wav: cut", "is empty", "^notes/inner\\.wav: cut\n$"},  // named already
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                LoadingFile outer("outer.txt");
+                LoadingFile inner("notes/inner.wav");
+                inner.reason = c.reason;
+                fatal_error(c.message);
+            },
+            ::testing::ExitedWithCode(1), c.said)
+            << c.message;
+        EXPECT_EQ(dir.read("ERROR.txt"), c.message);
+    }
+}
+
 // A working directory that cannot take ERROR.txt (/proc takes no new files,
 // whoever runs the test): the file goes to the state folder, made as needed.
 TEST(FatalError, OutsideAWritableFolderTheMessageGoesToTheStateFolder) {

@@ -267,6 +267,21 @@ TEST(MixerEnd, TheLongestSoundPlaysToItsEndLongerOnesAreRefused) {
     }
 }
 
+TEST(MixerEnd, SamplesLongerThanTheLimitAreRefusedBeforeDecodingStreamsPlay) {
+    TempDir dir;
+    PulledMixer m;
+    // One frame past the limit: 230 MB of floats, decoded whole; nothing is decoded.
+    std::string longer = long_wav(dir, "longer.wav", 48000, uint32_t(MIXER_LONGEST_SAMPLE) + 1);
+    MixerSound* sound = reinterpret_cast<MixerSound*>(1);
+    EXPECT_EQ(mixer_create_sound(m.mixer, longer.c_str(), SOUND_SAMPLE, &sound), SOUND_ERR_TOO_LONG);
+    EXPECT_EQ(sound, nullptr);
+    // The same file as a stream holds a few thousand frames at a time.
+    MixerChannel ch = m.play(m.sound(longer, SOUND_STREAM));
+    std::vector<int16_t> out = m.pull_ms(100);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), -32767);
+    EXPECT_TRUE(is_playing(ch));
+}
+
 TEST(MixerErrors, BadCallsAreResultCodes) {
     MixerChannel none{};
     bool flag = false;

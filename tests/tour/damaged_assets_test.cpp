@@ -49,15 +49,8 @@ void expect_refused(const Damage& c) {
         fs::create_directories(path + "/inside");
     else
         tour.dir.write(c.file, c.bytes);
-    tour.run.program = tour.program;
-    tour.run.arguments = {"--assets", tour.dir.file("assets")};
     tour.run.stderr_file = tour.dir.file("stderr.txt");
-    ASSERT_TRUE(tour.run.start(tour.dir.path));
-    if (c.scene_key) {
-        ASSERT_TRUE(tour.run.find_window(TOUR_TITLE));
-        pause_ms(300);
-        tour.run.key(c.scene_key);
-    }
+    ASSERT_TRUE(tour.start_on_copy(c.scene_key));
     EXPECT_EQ(tour.run.wait_exit(20000), 1);
     std::printf("%s: peak memory %ld MB\n", c.what, tour.run.peak_rss_kb / 1024);
     EXPECT_GT(tour.run.peak_rss_kb, 0);

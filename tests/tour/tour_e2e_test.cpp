@@ -337,14 +337,7 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
             std::filesystem::remove(path);
         else
             tour.dir.write(std::string("assets/") + c.file, "not what it should be");
-        tour.run.program = tour.program;
-        tour.run.arguments = {"--assets", assets};
-        ASSERT_TRUE(tour.run.start(tour.dir.path));
-        if (c.scene_key) {
-            ASSERT_TRUE(tour.run.find_window(TOUR_TITLE));
-            pause_ms(300);
-            tour.run.key(c.scene_key);
-        }
+        ASSERT_TRUE(tour.start_on_copy(c.scene_key));
         EXPECT_EQ(tour.run.wait_exit(10000), 1);
         EXPECT_EQ(tour.dir.read("ERROR.txt"), path + c.after);
     }

@@ -243,6 +243,7 @@ struct SoundDecoder;
 int decoder_open(const char* path, SoundDecoder** decoder);
 int decoder_rate(const SoundDecoder* decoder);       // source frames per second
 int64_t decoder_length(const SoundDecoder* decoder); // frames, as the file's header says
+const int64_t DECODER_UNKNOWN_LENGTH = INT64_MAX;     // the length of a file whose header gives none
 // Reads up to count stereo frames into frames (2 x count floats); the number
 // read, 0 at the end or on a damaged stretch.
 int64_t decoder_read(SoundDecoder* decoder, float* frames, int64_t count);

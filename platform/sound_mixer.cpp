@@ -81,9 +81,11 @@ bool is_initialised(MixerSystem* m) {
 }
 
 // A sample's frames; refused before decoding when the header claims more
-// than a sample may hold, and as soon as the data run past that.
+// than a sample may hold, and as soon as the data run past that (a header
+// that gives no length is taken at its data's word).
 int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
     int64_t claimed = decoder_length(decoder);
+    if (claimed == DECODER_UNKNOWN_LENGTH) claimed = 0;
     if (claimed > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
     try {
         // Room for what the header claims; data running past it grow the room,

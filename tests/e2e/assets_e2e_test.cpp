@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tests/media/font_files.h"
+#include "tests/support/font_files.h"
 #include "tests/media/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/program_run.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "media/font.h"
-#include "tests/media/font_files.h"
+#include "tests/support/font_files.h"
 #include "tests/media/picture_files.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"

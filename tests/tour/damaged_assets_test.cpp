@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/media/font_files.h"
+#include "tests/support/font_files.h"
 #include "tests/tour/tour_driver.h"
 
 namespace fs = std::filesystem;

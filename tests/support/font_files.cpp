@@ -1,5 +1,5 @@
 // font_files.cpp: damaged copies of a real TrueType font, changed in place.
-#include "tests/media/font_files.h"
+#include "tests/support/font_files.h"
 
 #include <cstdint>
 #include <cstddef>

@@ -2,6 +2,7 @@
 #include "frame/utils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,13 +20,15 @@ const LoadingFile* loading_file = nullptr;
 
 // The file being loaded, when the message does not already name it.
 void name_loading_file(const std::string& message) {
-    if (loading_file != nullptr && message.find(loading_file->path) == std::string::npos)
-        write_error_line("while loading " + loading_file->path);
+    if (loading_file == nullptr || message.find(loading_file->path) != std::string::npos) return;
+    const std::string& reason = loading_file->reason;
+    write_error_line("while loading " + loading_file->path + (reason.empty() ? "" : ": ") + reason);
 }
 
-// The last path file_exists found absent: a fatal error with exactly that
-// message is about a file that cannot be opened.
+// The last path file_exists found absent, and why: a fatal error with
+// exactly that message is about a file that cannot be opened, or a folder.
 std::string last_missing_file;
+const char* last_missing_reason = "";
 
 // $XDG_STATE_HOME/glaciball, by default ~/.local/state/glaciball, made as
 // needed; "" when there is no such folder and none can be made.
@@ -88,7 +91,13 @@ void fatal_error(const std::string& message) {
             where = "ERROR.txt cannot be written here" + (folder.empty() ? "" : " nor in " + folder);
     }
     std::string said = message;
-    if (!message.empty() && message == last_missing_file) said += ": cannot be opened";
+    const std::string& missing = last_missing_file;
+    if (!message.empty() && message == missing) {
+        said += std::string(": ") + last_missing_reason;
+    } else if (!missing.empty() && message.compare(0, missing.size() + 1, missing + " ") == 0 &&
+               std::strcmp(last_missing_reason, "is a folder") == 0) {
+        said += " (a folder)";  // "<path> non trouv\xE9" and the like
+    }
     write_error_line(said);
     name_loading_file(message);
     if (!where.empty()) write_error_line(where);
@@ -129,12 +138,15 @@ std::string PathUtils::file_extension(const std::string& path) {
 bool FileUtils::file_exists(const std::string& path) {
     FILE* f = std::fopen(os_path(path).c_str(), "r");
     bool readable = f != nullptr;
+    bool folder = false;
     if (readable) {
         // fopen succeeds on a directory here; a directory is not a file.
         readable = std::fgetc(f) != EOF || !std::ferror(f);
+        folder = !readable && errno == EISDIR;
         std::fclose(f);
     }
     last_missing_file = readable ? "" : path;
+    last_missing_reason = folder ? "is a folder" : "cannot be opened";
     return readable;
 }
 

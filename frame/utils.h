@@ -12,7 +12,9 @@
 //---- Fatal errors and the byte fill (frame: frame/utils.cpp) ---------------
 // Writes the message to "ERROR.txt" (exactly, nothing added) and to standard
 // error, then ends the process with status 1. On standard error a message
-// that is the path file_exists last found absent gets ": cannot be opened",
+// that is the path file_exists last found absent gets ": cannot be opened"
+// (": is a folder" for a folder; a message of that path, a space and more
+// gets " (a folder)"),
 // and each line ends with a newline. When the working directory cannot take
 // ERROR.txt it goes to $XDG_STATE_HOME/glaciball (~/.local/state/glaciball
 // by default), and standard error says where.
@@ -24,8 +26,9 @@
 void end_uncaught_exceptions_as_fatal();
 
 // Names the file being loaded while it lives: a fatal error whose message does
-// not contain the path adds the line "while loading <path>" on standard error
-// (ERROR.txt keeps the message alone). Loaders nest; the innermost one counts.
+// not contain the path adds the line "while loading <path>" on standard error,
+// followed by ": <reason>" when the loader has set one (ERROR.txt keeps the
+// message alone). Loaders nest; the innermost one counts.
 struct LoadingFile {
     explicit LoadingFile(const std::string& path);
     ~LoadingFile();
@@ -33,6 +36,7 @@ struct LoadingFile {
     LoadingFile& operator=(const LoadingFile&) = delete;
     const std::string path;
     const LoadingFile* outer;
+    std::string reason;  // why the file is refused, set just before the fatal error
 };
 
 // Sets the first count bytes of buffer to value; nothing when count < 1.

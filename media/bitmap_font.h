@@ -5,6 +5,7 @@
 // Errors: a missing file ends the program through fatal_error (frame/utils.h):
 // status 1, the message naming the file, ERROR.txt.
 #pragma once
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,11 +47,15 @@ struct BitmapFont {
 // Reads name + ".txt" into the glyphs and the four maxima (reset first), then
 // replaces the sheet texture by name + ".bmp" and sets the sheet size. A missing
 // file ends through fatal_error with its path and " non trouv\xE9", the
-// description tested first, before anything of the record changes. Returns true.
+// description tested first, before anything of the record changes. A broken
+// pair ends through fatal_error too: "<name>.txt: is empty", "<name>.txt: no
+// glyphs" (no glyph line read), "<name>.txt: glyph N outside the sheet ..."
+// (a glyph line's rectangle not within the sheet, N its character code).
+// Returns true.
 bool load_bitmap_font(BitmapFont& font, const std::string& name);
 
 // Resets the four maxima and reads the length bytes of a description into the
 // glyphs; nothing past them is read. The text ends at its length or at its
 // first zero byte; a block or glyph line cut by the end is left out. Glyphs the
-// text does not mention keep their values.
-void read_bitmap_font_description(BitmapFont& font, const char* text, size_t length);
+// text does not mention keep their values. The codes it gave glyph lines for.
+std::bitset<BITMAP_GLYPHS> read_bitmap_font_description(BitmapFont& font, const char* text, size_t length);

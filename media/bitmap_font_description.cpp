@@ -70,7 +70,7 @@ void raise_to(int32_t& maximum, int64_t value) {
 }
 
 // Reads one block from just past its first "="; false when the text ended.
-bool read_block(BitmapFont& font, Scanner& s) {
+bool read_block(BitmapFont& font, Scanner& s, std::bitset<BITMAP_GLYPHS>& given) {
     if (s.ended()) return false;
     int32_t top = s.integer();
     if (!s.past_next_equals() || s.ended()) return false;
@@ -92,6 +92,7 @@ bool read_block(BitmapFont& font, Scanner& s) {
         s.skip_spaces();
         if (!s.ended() && *s.at != '\r' && *s.at != '\n') glyph.extra_advance = s.decimal();
         s.skip_blanks();
+        given.set(code);
         glyph.left_column = left;
         glyph.right_column = right;
         glyph.top_row = top;
@@ -107,16 +108,18 @@ bool read_block(BitmapFont& font, Scanner& s) {
 
 }  // namespace
 
-void read_bitmap_font_description(BitmapFont& font, const char* text, size_t length) {
+std::bitset<BITMAP_GLYPHS> read_bitmap_font_description(BitmapFont& font, const char* text, size_t length) {
     font.max_width = 0;
     font.max_ascent = 0;
     font.max_descent = 0;
     font.max_line_height = 0;
-    if (length == 0) return;
+    std::bitset<BITMAP_GLYPHS> given;
+    if (length == 0) return given;
     const void* zero = std::memchr(text, '\0', length);
     Scanner s{text, zero != nullptr ? static_cast<const char*>(zero) : text + length};
     while (!s.ended()) {
         if (*s.at++ != '=') continue;
-        if (!read_block(font, s)) return;
+        if (!read_block(font, s, given)) break;
     }
+    return given;
 }

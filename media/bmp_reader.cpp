@@ -1,7 +1,7 @@
 // bmp_reader.cpp: our own reader of 24-bit BMP files, and the three
 // BMP-to-texture operations (opaque, black keyed transparent, glow alpha).
-// A file must hold every row its header claims, so a damaged header cannot
-// make the reader allocate more than the file's own size.
+// The bytes must hold every row their header claims, so a damaged header
+// cannot make the reader allocate more than the file's own size.
 #include <GL/gl.h>
 
 #include <cstdint>
@@ -10,16 +10,18 @@
 #include <cstring>
 
 #include "frame/utils.h"
+#include "media/detail/file_bytes.h"
 #include "media/image.h"
+#include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {
 
 // Width and height sit in the header; the rows always start right after it.
-const int BMP_HEADER_BYTES = 54;
-const int WIDTH_OFFSET = 18;
-const int HEIGHT_OFFSET = 22;
+const size_t BMP_HEADER_BYTES = 54;
+const size_t WIDTH_OFFSET = 18;
+const size_t HEIGHT_OFFSET = 22;
 // The pixel buffer's size, width x 3 x height, must fit a signed 32-bit count.
 const int64_t MAX_PIXEL_BYTES = INT32_MAX;
 
@@ -27,25 +29,17 @@ void require_file(const std::string& path) {
     if (!file_utils.file_exists(path)) fatal_error(path);
 }
 
-FILE* open_or_fail(const std::string& path) {
-    FILE* file = std::fopen(os_path(path).c_str(), "rb");
-    if (file == nullptr) fatal_error(path);
-    return file;
-}
-
 int32_t little_endian_32(const uint8_t* bytes) {
     return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
                    uint32_t(bytes[3]) << 24);
 }
 
-// Reads the header into a zeroed block, so the fields of a short file read as 0;
-// the number of bytes read.
-size_t read_header(FILE* file, uint8_t (&header)[BMP_HEADER_BYTES], int32_t& width, int32_t& height) {
-    std::memset(header, 0, sizeof header);
-    size_t read = std::fread(header, 1, sizeof header, file);
+// The header's width and height; the fields of a short file read as 0 past its end.
+void header_size(const uint8_t* bytes, size_t size, int32_t& width, int32_t& height) {
+    uint8_t header[BMP_HEADER_BYTES] = {};
+    std::memcpy(header, bytes, size < BMP_HEADER_BYTES ? size : BMP_HEADER_BYTES);
     width = little_endian_32(header + WIDTH_OFFSET);
     height = little_endian_32(header + HEIGHT_OFFSET);
-    return read;
 }
 
 enum class AlphaRule { NONE, KEYED, GLOW };
@@ -77,77 +71,81 @@ PictureRows bmp_rows(const std::string& path, AlphaRule rule) {
     return picture;
 }
 
-// The size of an open file in bytes.
-int64_t file_size(FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    return std::ftell(file);
+}  // namespace
+
+BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side) {
+    BmpPixels read{BmpFault::NONE, 0, 0, nullptr};
+    header_size(bytes, size, read.width, read.height);
+    const int32_t width = read.width, height = read.height;
+    auto refused = [&read](BmpFault fault) {
+        read.fault = fault;
+        return read;
+    };
+    // The size test comes first, then the header's length.
+    if (width == 0 || height == 0) return refused(BmpFault::NO_SIZE);
+    if (width < 0 || height < 0 || int64_t(width) * 3 > MAX_PIXEL_BYTES / height)
+        return refused(BmpFault::OUT_OF_RANGE);
+    if (size < BMP_HEADER_BYTES) return refused(BmpFault::SHORT_HEADER);
+    size_t stride = size_t(width) * 3;
+    size_t filler = (4 - stride % 4) % 4;
+    // A header can claim any size: the bytes must hold every row it claims.
+    if (uint64_t(size - BMP_HEADER_BYTES) < uint64_t(stride + filler) * uint64_t(height))
+        return refused(BmpFault::CUT_SHORT);
+    if (largest_side > 0 && (width > largest_side || height > largest_side))
+        return refused(BmpFault::TOO_LARGE);
+    uint8_t* pixels = static_cast<uint8_t*>(std::malloc(stride * size_t(height)));
+    if (pixels == nullptr) return refused(BmpFault::NO_MEMORY);
+    // The file holds the bottom row first: each row goes straight to its
+    // place from the top, blue-green-red turned into red-green-blue.
+    const uint8_t* from = bytes + BMP_HEADER_BYTES;
+    for (int32_t row = height - 1; row >= 0; --row, from += stride + filler) {
+        uint8_t* at = pixels + stride * size_t(row);
+        for (size_t i = 0; i < stride; i += 3) {
+            at[i] = from[i + 2];
+            at[i + 1] = from[i + 1];
+            at[i + 2] = from[i];
+        }
+    }
+    read.pixels = pixels;
+    return read;
 }
 
-}  // namespace
+std::string bmp_fault_message(const std::string& path, const BmpPixels& read, int64_t largest_side) {
+    switch (read.fault) {
+        case BmpFault::NONE: return "";
+        case BmpFault::NO_SIZE: return "FOUTAGE DE GUEULE !!!!!";
+        case BmpFault::OUT_OF_RANGE: return path + ": BMP width or height out of range";
+        case BmpFault::SHORT_HEADER: return "Oups ! BMP != 54... I did it again!";
+        case BmpFault::CUT_SHORT: return path + ": BMP pixel rows cut short";
+        case BmpFault::TOO_LARGE: return too_large_message(path, read.width, read.height, largest_side);
+        case BmpFault::NO_MEMORY: break;
+    }
+    return path + ": not enough memory for the picture";
+}
 
 void ImageLoader::read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out) {
     require_file(path);
-    FILE* file = open_or_fail(path);
+    FILE* file = std::fopen(os_path(path).c_str(), "rb");
+    if (file == nullptr) fatal_error(path);
     uint8_t header[BMP_HEADER_BYTES];
-    read_header(file, header, width_out, height_out);
+    size_t read = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
+    header_size(header, read, width_out, height_out);
 }
 
 void ImageLoader::read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
                                   int32_t& height_out, int) {
     require_file(path);
     LoadingFile loading(path);
-    FILE* file = open_or_fail(path);
-    uint8_t header[BMP_HEADER_BYTES];
-    int32_t width = 0, height = 0;
-    size_t header_read = read_header(file, header, width, height);
-    // The tests run before anything is allocated, the size test first.
-    if (width == 0 || height == 0) {
-        std::fclose(file);
-        fatal_error("FOUTAGE DE GUEULE !!!!!");
-    }
-    if (width < 0 || height < 0 || int64_t(width) * 3 > MAX_PIXEL_BYTES / height) {
-        std::fclose(file);
-        fatal_error(path + ": BMP width or height out of range");
-    }
-    if (header_read != BMP_HEADER_BYTES) {
-        std::fclose(file);
-        fatal_error("Oups ! BMP != 54... I did it again!");
-    }
-    size_t stride = size_t(width) * 3;
-    size_t filler = (4 - stride % 4) % 4;
-    // A header can claim any size: the file must hold every row it claims.
-    int64_t rows_bytes = int64_t(stride + filler) * height;
-    if (file_size(file) < BMP_HEADER_BYTES + rows_bytes || std::fseek(file, BMP_HEADER_BYTES, SEEK_SET) != 0) {
-        std::fclose(file);
-        fatal_error(path + ": BMP pixel rows cut short");
-    }
-    check_texture_size(path, width, height);
-    uint8_t* pixels = static_cast<uint8_t*>(std::malloc(stride * size_t(height)));
-    if (pixels == nullptr) {
-        std::fclose(file);
-        fatal_error(path + ": not enough memory for the picture");
-    }
-    // The file holds the bottom row first: each row goes straight to its
-    // place from the top, blue-green-red turned into red-green-blue.
-    for (int32_t row = height - 1; row >= 0; --row) {
-        uint8_t* at = pixels + stride * size_t(row);
-        uint8_t skipped[3];
-        if (std::fread(at, 1, stride, file) != stride || std::fread(skipped, 1, filler, file) != filler) {
-            std::fclose(file);
-            std::free(pixels);
-            fatal_error(path + ": BMP pixel rows cut short");
-        }
-        for (size_t i = 0; i < stride; i += 3) {
-            uint8_t blue = at[i];
-            at[i] = at[i + 2];
-            at[i + 2] = blue;
-        }
-    }
-    std::fclose(file);
-    pixels_out = pixels;
-    width_out = width;
-    height_out = height;
+    std::string bytes;
+    std::string unread = load_file_bytes(path, bytes);
+    if (!unread.empty()) fatal_error(path + ": " + unread);
+    const int64_t largest = largest_texture_side();
+    BmpPixels read = read_bmp_bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), largest);
+    if (read.fault != BmpFault::NONE) fatal_error(bmp_fault_message(path, read, largest));
+    pixels_out = read.pixels;
+    width_out = read.width;
+    height_out = read.height;
 }
 
 void ImageLoader::flip_rows(uint8_t*& pixels, int32_t width, int32_t height, int bytes_per_pixel) {

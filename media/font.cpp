@@ -147,8 +147,13 @@ void build_glyphs(Font& font, const std::string& path) {
     // The font's own empty list for byte 255: it draws nothing and keeps the pen.
     glNewList(font.list_base + 255, GL_COMPILE);
     glEndList();
-    // A damaged file can open and still give nothing but empty glyphs.
+    // A damaged file can open and still give nothing but empty glyphs, or
+    // glyphs that never move the pen (horizontal metrics of no use: no
+    // advance widths, or all of them 0), which pile every text on one spot.
     if (!work.letter_seen) throw std::runtime_error(path + ": no visible glyphs");
+    bool moves = false;
+    for (int code = FIRST_GLYPH; code <= LAST_GLYPH; ++code) moves = moves || font.advances[code] > 0;
+    if (!moves) throw std::runtime_error(path + ": no glyph advances (unusable horizontal metrics)");
 }
 
 }  // namespace

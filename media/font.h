@@ -27,11 +27,12 @@ extern Font& small_font;  // font_table[1], size 40: score and menu
 extern Font& large_font;  // font_table[2], size 80: title and captions
 
 // Opens the face and builds every glyph. FreeType failures (a missing or
-// damaged file among them), a glyph more than 4 em squares across or down,
-// and a face whose letters A-Z are all empty throw std::runtime_error, its
-// message "<path>: <what failed>". A program may catch it; one that does not
-// ends as through fatal_error: status 1, the message on standard error and in
-// ERROR.txt (see end_uncaught_exceptions_as_fatal in frame/utils.h).
+// damaged file among them), a glyph more than 4 em squares across or down, a
+// face whose letters A-Z are all empty and one whose glyphs all advance by 0
+// throw std::runtime_error, its message "<path>: <what failed>". A program may
+// catch it; one that does not ends as through fatal_error: status 1, the
+// message on standard error and in ERROR.txt (see
+// end_uncaught_exceptions_as_fatal in frame/utils.h).
 void create_font(Font& font, const std::string& path, int size);
 // One line of Latin-1 text, baseline from window pixel (x, y); leaves blending off.
 void draw_text(const Font& font, float x, float y, const std::string& text, float scale);

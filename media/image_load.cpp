@@ -8,7 +8,9 @@
 
 #include "frame/utils.h"
 #include "frame/window.h"
+#include "media/detail/file_bytes.h"
 #include "media/image.h"
+#include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
@@ -32,14 +34,6 @@ SDL_PixelFormat byte_order_format(bool with_alpha) {
     format.Amask = with_alpha ? 0x000000FF : 0;
 #endif
     return format;
-}
-
-bool is_jpeg(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(os_path(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    bool jpeg = IMG_isJPG(file) != 0;
-    SDL_RWclose(file);
-    return jpeg;
 }
 
 // SDL_image hands a four-channel JPEG over as its raw, inverted (Adobe) CMYK
@@ -68,21 +62,47 @@ bool already_laid_out(const SDL_Surface& surface, const SDL_PixelFormat& wanted)
            has.Bmask == wanted.Bmask && has.Amask == wanted.Amask;
 }
 
+// Why SDL_image could not decode the file: a name that promises a format
+// its bytes do not have, or the decoder's own words.
+std::string undecodable(const std::string& path, const std::string& extension, SDL_RWops* bytes) {
+    SDL_RWseek(bytes, 0, RW_SEEK_SET);
+    if ((extension == "jpg" || extension == "jpeg") && IMG_isJPG(bytes) == 0) return path + ": is not a JPEG";
+    SDL_RWseek(bytes, 0, RW_SEEK_SET);
+    if (extension == "png" && IMG_isPNG(bytes) == 0) return path + ": is not a PNG";
+    const char* words = IMG_GetError();
+    return path + ": " + (words != nullptr && words[0] != '\0' ? words : "cannot be decoded");
+}
+
 // Decodes the file and converts it to bytes red-green-blue(-alpha) whatever
-// the decoder gave (palette, grey, no alpha...). A size the header gives is
-// checked before decoding, so a damaged header cannot make the decoder
-// allocate gigabytes, and so are a JPEG's data, whose missing rows SDL_image
-// would fill with one flat colour.
-PictureRows decoded_rows(const std::string& path, bool with_alpha) {
+// the decoder gave (palette, grey, no alpha...). The file is read once; a
+// size its header gives is checked before decoding, so a damaged header
+// cannot make the decoder allocate gigabytes, and so are a JPEG's data,
+// whose missing rows SDL_image would fill with one flat colour and whose
+// damage it would pass over.
+PictureRows decoded_rows(const std::string& path, const std::string& extension, bool with_alpha) {
+    std::string file;
+    std::string unread = load_file_bytes(path, file);
+    if (!unread.empty()) fatal_error(path + ": " + unread);
+    if (file.empty()) fatal_error(path + ": is empty");
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
     int64_t header_width = 0, header_height = 0;
-    if (read_header_size(path, header_width, header_height)) {
+    if (read_header_size(bytes, file.size(), header_width, header_height))
         check_texture_size(path, header_width, header_height);
-        if (jpeg_data_too_short(path)) fatal_error(path + ": JPEG data cut short");
+    std::string damage = jpeg_data_fault(bytes, file.size());
+    if (!damage.empty()) fatal_error(path + ": " + damage);
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (source == nullptr) fatal_error(path + ": not enough memory for the picture");
+    bool jpeg = IMG_isJPG(source) != 0;  // the position is kept
+    std::string type = extension;
+    SDL_Surface* decoded = IMG_LoadTyped_RW(source, 0, &type[0]);
+    if (decoded == nullptr) {
+        std::string why = undecodable(path, extension, source);
+        SDL_RWclose(source);
+        fatal_error(why);
     }
-    SDL_Surface* decoded = IMG_Load(os_path(path).c_str());
-    if (decoded == nullptr) fatal_error(path);
+    SDL_RWclose(source);
     check_texture_size(path, decoded->w, decoded->h);
-    if (decoded->format->BytesPerPixel == 4 && is_jpeg(path)) cmyk_to_rgb(decoded);
+    if (decoded->format->BytesPerPixel == 4 && jpeg) cmyk_to_rgb(decoded);
     SDL_PixelFormat format = byte_order_format(with_alpha);
     SDL_Surface* surface = decoded;
     // Decoders often give the upload's layout already (JPEG as RGB bytes).
@@ -98,9 +118,9 @@ PictureRows decoded_rows(const std::string& path, bool with_alpha) {
     const uint8_t* rows = static_cast<const uint8_t*>(surface->pixels);
     if (size_t(surface->pitch) == row_bytes) {
         // Rows without padding are uploaded from the surface itself.
-        picture.owner.reset(surface, [](void* decoded) {
-            SDL_UnlockSurface(static_cast<SDL_Surface*>(decoded));
-            SDL_FreeSurface(static_cast<SDL_Surface*>(decoded));
+        picture.owner.reset(surface, [](void* held) {
+            SDL_UnlockSurface(static_cast<SDL_Surface*>(held));
+            SDL_FreeSurface(static_cast<SDL_Surface*>(held));
         });
         picture.pixels = rows;
         return picture;
@@ -119,7 +139,7 @@ PictureRows picture_rows(const std::string& path, bool blend) {
     std::string extension = path_utils.file_extension(path);
     text_utils.to_lower(extension);
     if (extension == "bmp") return read_bmp_rows(path, blend);
-    return decoded_rows(path, extension == "png");
+    return decoded_rows(path, extension, extension == "png");
 }
 
 }  // namespace

@@ -1,62 +1,80 @@
 // picture_header.cpp: the size a JPEG or PNG file's header gives, read by the
-// format's own library before anything is decoded, and whether a JPEG file's
-// data can hold the picture its header claims.
+// format's own library from the file's bytes before anything is decoded, and
+// whether a JPEG's data can give the picture its header claims.
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
 
+#include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Every 8 x 8 block of every component carries at least one Huffman code of
-// at least a bit, so fewer bits than blocks cannot hold the picture.
-// libjpeg ends the process on an error unless its handler jumps back; a
-// warning that the data end before the picture is noted.
+const char* const CUT_SHORT = "JPEG data cut short";
+// The quick decoding of a progressive JPEG holds every coefficient; a budget
+// far above any picture a texture can take, so that damaged data cannot make
+// it grow without end (libjpeg then stops with an error).
+const long JPEG_CHECK_MEMORY = 1L << 30;
+
+// libjpeg ends the process on an error unless its handler jumps back; its
+// warnings are sorted here: the end of the bytes, the end of the data while
+// the picture still needed some, and damaged data.
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf back;
-    bool ended_early;
+    bool bytes_ended;  // the source met the end of the bytes and made up an end marker
+    bool ended_early;  // the decoder met a marker (or the end) while the picture still needed data
+    char damage[JMSG_LENGTH_MAX];  // libjpeg's words about the first damaged data; "" while none
+    char error[JMSG_LENGTH_MAX];   // its words about the error that stopped it
 };
 
-void jpeg_error_back(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
+JpegErrors& errors_of(j_common_ptr info) { return *reinterpret_cast<JpegErrors*>(info->err); }
+
+void jpeg_error_back(j_common_ptr info) {
+    JpegErrors& errors = errors_of(info);
+    (*info->err->format_message)(info, errors.error);
+    std::longjmp(errors.back, 1);
+}
+
 void jpeg_message_unused(j_common_ptr) {}
-// The decoder met the end of the data (the file's or a marker) while the
-// picture still needed some; the file ending after the last of them, with
-// only its end marker missing, is no such warning.
-void jpeg_note_early_end(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
-        reinterpret_cast<JpegErrors*>(info->err)->ended_early = true;
+
+// The warnings that say the data are damaged; others (an unknown JFIF
+// revision, an odd colour transform) leave the picture as it should be.
+bool is_damage(int code) {
+    return code == JWRN_EXTRANEOUS_DATA || code == JWRN_HUFF_BAD_CODE || code == JWRN_ARITH_BAD_CODE ||
+           code == JWRN_MUST_RESYNC || code == JWRN_BOGUS_PROGRESSION || code == JWRN_NOT_SEQUENTIAL;
+}
+
+void jpeg_sort_warning(j_common_ptr info, int level) {
+    if (level >= 0) return;  // trace messages
+    JpegErrors& errors = errors_of(info);
+    int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF) errors.bytes_ended = true;
+    if (code == JWRN_HIT_MARKER) errors.ended_early = true;
+    if (is_damage(code) && errors.damage[0] == '\0') (*info->err->format_message)(info, errors.damage);
 }
 
 void quiet_errors(jpeg_decompress_struct& info, JpegErrors& errors) {
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpeg_error_back;
     errors.manager.output_message = jpeg_message_unused;
-    errors.manager.emit_message = jpeg_note_early_end;
+    errors.manager.emit_message = jpeg_sort_warning;
+    errors.bytes_ended = false;
     errors.ended_early = false;
+    errors.damage[0] = '\0';
+    errors.error[0] = '\0';
 }
 
-// Decodes at an eighth of the size into one small row, only to reach the end
-// of the data; true when they ended before the last row.
-bool jpeg_data_end_early(jpeg_decompress_struct& info, const JpegErrors& errors) {
-    info.scale_num = 1;
-    info.scale_denom = 8;
-    info.dct_method = JDCT_IFAST;
-    info.do_fancy_upsampling = FALSE;
-    jpeg_start_decompress(&info);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(info.output_components), 1);
-    while (info.output_scanline < info.output_height && !errors.ended_early) jpeg_read_scanlines(&info, row, 1);
-    return errors.ended_early;
-}
+bool is_jpeg(const uint8_t* bytes, size_t size) { return size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
 
-bool jpeg_size(FILE* file, int64_t& width, int64_t& height) {
+bool jpeg_size(const uint8_t* bytes, size_t size, int64_t& width, int64_t& height) {
+    if (!is_jpeg(bytes, size)) return false;
     jpeg_decompress_struct info;
     JpegErrors errors;
     quiet_errors(info, errors);
@@ -65,7 +83,7 @@ bool jpeg_size(FILE* file, int64_t& width, int64_t& height) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
     if (read) {
         width = info.image_width;
@@ -75,12 +93,47 @@ bool jpeg_size(FILE* file, int64_t& width, int64_t& height) {
     return read;
 }
 
-bool png_size(FILE* file, int64_t& width, int64_t& height) {
-    png_byte signature[8];
-    if (std::fread(signature, 1, sizeof signature, file) != sizeof signature ||
-        png_sig_cmp(signature, 0, sizeof signature) != 0)
-        return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+// Decodes at an eighth of the size into one small row, to the end of the
+// data; stops at the first sign that they end early or are damaged.
+void decode_quickly(jpeg_decompress_struct& info, const JpegErrors& errors) {
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    info.mem->max_memory_to_use = JPEG_CHECK_MEMORY;
+    jpeg_start_decompress(&info);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * JDIMENSION(info.output_components), 1);
+    while (info.output_scanline < info.output_height && !errors.ended_early && errors.damage[0] == '\0')
+        jpeg_read_scanlines(&info, row, 1);
+    // Bytes between the last data and the end marker show only here.
+    if (info.output_scanline == info.output_height && !errors.ended_early && errors.damage[0] == '\0')
+        jpeg_finish_decompress(&info);
+}
+
+// The PNG's bytes handed to libpng as it asks for them; a read past their
+// end stops it with an error.
+struct PngBytes {
+    const uint8_t* bytes;
+    size_t size;
+    size_t at;
+};
+
+void read_png_bytes(png_structp png, png_bytep into, png_size_t count) {
+    PngBytes& source = *static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (count > source.size - source.at) png_error(png, "cut short");
+    std::memcpy(into, source.bytes + source.at, count);
+    source.at += count;
+}
+
+// libpng's errors end the header read without a word; a damaged header is the caller's to report.
+void png_error_back(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warning_unused(png_structp, png_const_charp) {}
+
+bool png_size(const uint8_t* bytes, size_t size, int64_t& width, int64_t& height) {
+    const size_t signature = 8;
+    if (size < signature || png_sig_cmp(bytes, 0, signature) != 0) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_back, png_warning_unused);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -89,8 +142,9 @@ bool png_size(FILE* file, int64_t& width, int64_t& height) {
     }
     // The decoder's own limits would refuse large pictures with a message of its own.
     png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-    png_init_io(png, file);
-    png_set_sig_bytes(png, sizeof signature);
+    PngBytes source{bytes, size, signature};
+    png_set_read_fn(png, &source, read_png_bytes);
+    png_set_sig_bytes(png, int(signature));
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
@@ -100,44 +154,33 @@ bool png_size(FILE* file, int64_t& width, int64_t& height) {
 
 }  // namespace
 
-bool read_header_size(const std::string& path, int64_t& width, int64_t& height) {
-    FILE* file = std::fopen(os_path(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    bool read = png_size(file, width, height);
-    if (!read) {
-        std::rewind(file);
-        read = jpeg_size(file, width, height);
-    }
-    std::fclose(file);
-    return read;
+bool read_header_size(const uint8_t* bytes, size_t size, int64_t& width, int64_t& height) {
+    return png_size(bytes, size, width, height) || jpeg_size(bytes, size, width, height);
 }
 
-
-bool jpeg_data_too_short(const std::string& path) {
-    FILE* file = std::fopen(os_path(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    std::fseek(file, 0, SEEK_END);
-    const int64_t bits = int64_t(std::ftell(file)) * 8;
-    std::rewind(file);
+std::string jpeg_data_fault(const uint8_t* bytes, size_t size) {
+    if (!is_jpeg(bytes, size)) return "";
     jpeg_decompress_struct info;
     JpegErrors errors;
     quiet_errors(info, errors);
-    // A file that is no JPEG, or one libjpeg cannot read, is SDL_image's to judge.
     if (setjmp(errors.back)) {
         jpeg_destroy_decompress(&info);
-        std::fclose(file);
-        return false;
+        // An error after the bytes ran out (a header cut in two, say) comes of the cut.
+        return errors.bytes_ended || errors.ended_early ? CUT_SHORT : errors.error;
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Every 8 x 8 block of every component carries at least one Huffman code
+    // of at least a bit, so fewer bits than blocks cannot hold the picture.
+    // Arithmetic coding has no such floor. Otherwise the data are decoded
+    // once, quickly, to see whether they end before the picture does.
     int64_t blocks = 0;
     for (int c = 0; c < info.num_components; ++c)
         blocks += int64_t(info.comp_info[c].width_in_blocks) * int64_t(info.comp_info[c].height_in_blocks);
-    // Arithmetic coding has no such floor. Otherwise the data are decoded
-    // once, quickly, to see whether they end before the picture does.
-    bool too_short = (!info.arith_code && bits < blocks) || jpeg_data_end_early(info, errors);
+    bool too_short = !info.arith_code && int64_t(size) * 8 < blocks;
+    if (!too_short) decode_quickly(info, errors);
     jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return too_short;
+    if (too_short || errors.ended_early) return CUT_SHORT;
+    return errors.damage;
 }

@@ -2,6 +2,8 @@
 // per-frame upkeep that fades streams and pauses them at their segment's end.
 #include "media/sound_bank.h"
 
+#include <cstdio>
+
 #include "frame/utils.h"
 
 SoundBank sound_bank;
@@ -21,6 +23,36 @@ int64_t current_position(SoundBank& bank, MixerChannel channel) {
     uint32_t position = 0;
     if (playing) bank.check_sound_result(channel_get_position(channel, &position));
     return position;
+}
+
+bool is_empty_file(const std::string& path) {
+    FILE* file = std::fopen(os_path(path).c_str(), "rb");
+    if (file == nullptr) return false;
+    bool empty = std::fgetc(file) == EOF && !std::ferror(file);
+    std::fclose(file);
+    return empty;
+}
+
+// Why the mixer refused to make the file a sound, for standard error.
+std::string refusal(const std::string& path, int result, SoundMode mode) {
+    switch (result) {
+        case SOUND_ERR_UNREADABLE_FILE:
+            return is_empty_file(path) ? "is empty" : "is not a sound file that can be read (WAV, FLAC, Ogg Vorbis)";
+        case SOUND_ERR_TOO_LONG:
+            if (mode == SOUND_STREAM) return "is longer than a stream may be";
+            return "is longer than a sound decoded whole may be (" +
+                   std::to_string(MIXER_LONGEST_SAMPLE / (60 * 48000)) + " minutes at 48 kHz); load it as a stream";
+        case SOUND_ERR_OUT_OF_MEMORY: return "not enough memory for the sound";
+        default: return "cannot be made a sound (result " + std::to_string(result) + ")";
+    }
+}
+
+// Makes the file the slot's sound; a failure, fatal with the bank's message,
+// names the file and why on standard error.
+void create_sound(SoundBank& bank, const std::string& path, SoundMode mode, int slot, LoadingFile& loading) {
+    int result = mixer_create_sound(bank.system, path.c_str(), mode, &bank.sounds[slot]);
+    if (result != SOUND_OK) loading.reason = refusal(path, result, mode);
+    bank.check_sound_result(result);
 }
 
 // Before the program's entry runs. Quick and quiet: the mixer opens the audio
@@ -48,13 +80,15 @@ void SoundBank::init_sound_bank() {
 void SoundBank::load_sound(const std::string& path, int slot) {
     if (!valid_slot(slot)) return;
     if (!file_utils.file_exists(path)) fatal_error(path);
-    check_sound_result(mixer_create_sound(system, path.c_str(), SOUND_SAMPLE, &sounds[slot]));
+    LoadingFile loading(path);
+    create_sound(*this, path, SOUND_SAMPLE, slot, loading);
 }
 
 void SoundBank::load_stream_paused(const std::string& path, int slot) {
     if (!valid_slot(slot)) return;
     if (!file_utils.file_exists(path)) fatal_error(path);
-    check_sound_result(mixer_create_sound(system, path.c_str(), SOUND_STREAM, &sounds[slot]));
+    LoadingFile loading(path);
+    create_sound(*this, path, SOUND_STREAM, slot, loading);
     SoundChannel& c = channels[slot];
     check_sound_result(mixer_play_sound(system, sounds[slot], false, &c.channel));
     if (has_channel(c)) {

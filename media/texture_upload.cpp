@@ -39,13 +39,22 @@ bool upload_packed_rows(int internal_format, int width, int height, unsigned for
     return accepted;
 }
 
-void check_texture_size(const std::string& path, int64_t width, int64_t height) {
+int64_t largest_texture_side() {
     // Without a current context the query leaves the value at 0.
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (largest <= 0 || (width <= largest && height <= largest)) return;
-    fatal_error(path + ": picture " + std::to_string(width) + " x " + std::to_string(height) +
-                " is larger than the largest texture (" + std::to_string(largest) + ")");
+    return largest > 0 ? largest : 0;
+}
+
+std::string too_large_message(const std::string& path, int64_t width, int64_t height, int64_t largest) {
+    return path + ": picture " + std::to_string(width) + " x " + std::to_string(height) +
+           " is larger than the largest texture (" + std::to_string(largest) + ")";
+}
+
+void check_texture_size(const std::string& path, int64_t width, int64_t height) {
+    int64_t largest = largest_texture_side();
+    if (largest == 0 || (width <= largest && height <= largest)) return;
+    fatal_error(too_large_message(path, width, height, largest));
 }
 
 uint32_t picture_texture(const std::string& path, const PictureRows& picture) {

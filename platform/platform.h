@@ -174,6 +174,7 @@ enum SoundResult {
     SOUND_ERR_NO_FREE_CHANNEL,
     SOUND_ERR_INVALID_HANDLE,    // a null or damaged channel handle
     SOUND_ERR_INVALID_POSITION,  // past the end, or a stream that cannot seek there
+    SOUND_ERR_TOO_LONG,          // longer than a sound of its mode may be (below)
 };
 
 enum MixerOutputKind {
@@ -207,7 +208,13 @@ struct MixerChannel {
 };
 
 const int MIXER_PULLED_RATE = 44100;  // output frames per second of a pulled or silent mixer
-const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer sound is refused as unreadable
+const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer stream is refused as too long
+// Frames of a sample sound, decoded whole as stereo floats (8 bytes a frame):
+// ten minutes at 48 kHz, 230 MB. Effects and notes last seconds; longer
+// sounds are music, for a stream, which holds a few thousand frames at a time.
+// A sample whose header claims more is refused before anything is decoded,
+// and one whose data run on past it while decoding.
+const int MIXER_LONGEST_SAMPLE = 10 * 60 * 48000;
 
 [[nodiscard]] int mixer_create(MixerSystem** mixer);  // a mixer without channels yet
 // Gives the mixer its channels and its output; opens no device yet, so it
@@ -217,7 +224,8 @@ const int MIXER_LONGEST_SOUND = 1 << 30;  // frames; a longer sound is refused a
 int mixer_release(MixerSystem* mixer);
 // rate: output frames a second.
 [[nodiscard]] int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);
-// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the file cannot be decoded.
+// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the
+// file cannot be decoded, SOUND_ERR_TOO_LONG when it is too long for its mode.
 [[nodiscard]] int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
 [[nodiscard]] int sound_length_ms(MixerSound* sound, uint32_t* length);  // a stream's as its file's header says
 // Plays the sound from its start on the lowest free channel; channel may be null.
@@ -243,6 +251,7 @@ struct SoundDecoder;
 [[nodiscard]] int decoder_open(const char* path, SoundDecoder** decoder);
 int decoder_rate(const SoundDecoder* decoder);       // source frames per second
 int64_t decoder_length(const SoundDecoder* decoder); // frames, as the file's header says
+const int64_t DECODER_UNKNOWN_LENGTH = INT64_MAX;     // the length of a file whose header gives none
 // Reads up to count stereo frames into frames (2 x count floats); the number
 // read, 0 at the end or on a damaged stretch.
 int64_t decoder_read(SoundDecoder* decoder, float* frames, int64_t count);

@@ -52,7 +52,9 @@ int decoder_open(const char* path, SoundDecoder** decoder) {
 
 int decoder_rate(const SoundDecoder* decoder) { return decoder->info.samplerate; }
 
-int64_t decoder_length(const SoundDecoder* decoder) { return decoder->info.frames; }
+int64_t decoder_length(const SoundDecoder* decoder) {
+    return decoder->info.frames == SF_COUNT_MAX ? DECODER_UNKNOWN_LENGTH : decoder->info.frames;
+}
 
 int64_t decoder_read(SoundDecoder* decoder, float* frames, int64_t count) {
     if (count <= 0) return 0;

@@ -3,6 +3,7 @@
 // the calls take it on the caller's thread, the output's pull on its own.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -27,6 +28,7 @@ const int FRACTION_BITS = 32;           // positions: source frames in 32.32 fix
 const int64_t FRACTION_MASK = (int64_t(1) << FRACTION_BITS) - 1;
 // Frames; positions, a resampling step past the end included, stay in range.
 const int64_t LONGEST_SOUND = MIXER_LONGEST_SOUND;
+const int64_t LONGEST_SAMPLE = MIXER_LONGEST_SAMPLE;
 
 struct Channel {
     uint32_t serial;  // raised by each play; handles of earlier plays are stale
@@ -78,17 +80,29 @@ bool is_initialised(MixerSystem* m) {
     return m->initialised;
 }
 
+// A sample's frames; refused before decoding when the header claims more
+// than a sample may hold, and as soon as the data run past that (a header
+// that gives no length is taken at its data's word).
 int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
+    int64_t claimed = decoder_length(decoder);
+    if (claimed == DECODER_UNKNOWN_LENGTH) claimed = 0;
+    if (claimed > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
     try {
+        // Room for what the header claims; data running past it grow the room,
+        // never beyond the longest sample and one read.
+        const size_t most = size_t(2 * (LONGEST_SAMPLE + SAMPLE_READ_FRAMES));
+        frames.reserve(size_t(2 * (claimed + SAMPLE_READ_FRAMES)));
         for (;;) {
             size_t done = frames.size();
+            size_t needed = done + size_t(2 * SAMPLE_READ_FRAMES);
+            if (needed > frames.capacity()) frames.reserve(std::min(std::max(2 * frames.capacity(), needed), most));
             frames.resize(done + size_t(2 * SAMPLE_READ_FRAMES));
             int64_t n = decoder_read(decoder, frames.data() + done, SAMPLE_READ_FRAMES);
             frames.resize(done + size_t(2 * n));
-            if (int64_t(frames.size() / 2) > LONGEST_SOUND) return SOUND_ERR_UNREADABLE_FILE;
+            if (int64_t(frames.size() / 2) > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
             if (n < SAMPLE_READ_FRAMES) break;
         }
-        frames.shrink_to_fit();
+        if (frames.capacity() - frames.size() > size_t(2 * SAMPLE_READ_FRAMES)) frames.shrink_to_fit();
     } catch (const std::bad_alloc&) {
         return SOUND_ERR_OUT_OF_MEMORY;
     }
@@ -254,7 +268,7 @@ int mixer_create_sound(MixerSystem* m, const char* path, SoundMode mode, MixerSo
             s->length = int64_t(s->frames.size() / 2);
         } else {
             s->length = decoder_length(decoder);
-            if (s->length > LONGEST_SOUND) result = SOUND_ERR_UNREADABLE_FILE;
+            if (s->length > LONGEST_SOUND) result = SOUND_ERR_TOO_LONG;
             try {
                 s->path = path;
             } catch (const std::bad_alloc&) {

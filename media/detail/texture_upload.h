@@ -13,6 +13,10 @@ uint32_t make_nearest_texture();
 // put back. False when GL refused the upload (GL errors raised before it are
 // cleared first, so they are not taken for its own).
 bool upload_packed_rows(int internal_format, int width, int height, unsigned format, const void* pixels);
+// GL's largest texture width and height; 0 while no GL context is current.
+int64_t largest_texture_side();
+// "<path>: picture W x H is larger than the largest texture (largest)".
+std::string too_large_message(const std::string& path, int64_t width, int64_t height, int64_t largest);
 // Ends through fatal_error, naming the file, when width or height (pixels)
 // exceeds GL's largest texture; checks nothing while no GL context is current.
 void check_texture_size(const std::string& path, int64_t width, int64_t height);
@@ -37,11 +41,3 @@ uint32_t picture_texture(const std::string& path, const PictureRows& picture);
 // The rows of a BMP file read by our reader, black keyed transparent when
 // keyed; a bad file ends through fatal_error (bmp_reader.cpp).
 PictureRows read_bmp_rows(const std::string& path, bool keyed);
-// The width and height in a JPEG or PNG file's header, read without decoding;
-// false for other files and damaged headers (picture_header.cpp).
-bool read_header_size(const std::string& path, int64_t& width, int64_t& height);
-// True when the file is a JPEG whose data cannot hold, or do not reach the end
-// of, the picture its header claims; a quick decoding at an eighth of the
-// size that SDL_image, which fills missing rows silently, cannot give
-// (picture_header.cpp).
-bool jpeg_data_too_short(const std::string& path);

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tests/support/picture_files.h"
+#include "tests/support/font_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,7 +91,7 @@ void expect_refused(const Damage& c) {
 TEST(Assets, MissingOrDamagedFileEndsTheProgramWithItsMessage) {
     const Damage cases[] = {
         {"Images/PT4.bmp", true, "", "Images/PT4.bmp", ""},
-        {"Images/Terrain.jpg", false, "not what it should be", "Images/Terrain.jpg", ""},
+        {"Images/Terrain.jpg", false, "not what it should be", "Images/Terrain.jpg: is not a JPEG", ""},
         {"Images/KG.ttf", false, "not what it should be",
          "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)", ""},
         {"Images/KG.ttf", true, "", "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)",

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "frame/utils.h"
 #include "tests/support/temp_dir.h"
@@ -75,26 +76,42 @@ TEST(FatalError, WritesTheMessageAndFails) {
 }
 
 // Standard error of fatal_error: the message on a line of its own, with
-// ": cannot be opened" exactly when it is the path file_exists last found absent.
-TEST(FatalError, SaysWhenTheFileCannotBeOpened) {
+// ": cannot be opened" exactly when it is the path file_exists last found
+// absent, and the innermost loading-file record named with its reason unless
+// the message names it already.
+TEST(FatalError, StandardErrorSaysWhichFileAndWhy) {
     TempDir dir;
     dir.write("Images/Ballon.bmp", "BM");
     struct Case {
         const char* checked;  // given to file_exists first, or nullptr
         const char* message;
         const char* said;     // regular expression for standard error
+        const char* reason = nullptr;  // records for outer.txt, then notes/inner.wav with this reason
     } cases[] = {
         {"Images/PT4.bmp", "Images/PT4.bmp", "^Images/PT4\\.bmp: cannot be opened\n$"},
-        {"Images", "Images", "^Images: cannot be opened\n$"},  // a folder is no file
+        {"Images", "Images", "^Images: is a folder\n$"},  // a folder is no file
+        {"Images", "Images non trouv\xE9", "^Images non trouv\xE9 \\(a folder\\)\n$"},
+        {"Images/PT4.bmp", "Images/PT4.bmp pas trouv\xE9", "^Images/PT4\\.bmp pas trouv\xE9\n$"},
         {"Images/Ballon.bmp", "Images/Ballon.bmp", "^Images/Ballon\\.bmp\n$"},  // there, but damaged
         {"Images/PT4.bmp", "Oups ! BMP != 54", "^Oups ! BMP != 54\n$"},
         {nullptr, "Images/PT4.bmp", "^Images/PT4\\.bmp\n$"},  // not looked for: nothing is known
+        {nullptr, "Error FMOD", "^Error FMOD\nwhile loading notes/inner\\.wav\n$", ""},
+        {nullptr, "Error FMOD", "^Error FMOD\nwhile loading notes/inner\\.wav: is empty\n$", "is empty"},
+        {nullptr, "notes/inner.wav: cut", "^notes/inner\\.wav: cut\n$", "is empty"},  // named already
     };
     for (const Case& c : cases) {
         EXPECT_EXIT(
             {
                 if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                setenv("LC_ALL", "C", 1);  // standard error in the messages' own bytes
                 if (c.checked) file_utils.file_exists(c.checked);
+                std::unique_ptr<LoadingFile> outer;
+                std::unique_ptr<LoadingFile> inner;
+                if (c.reason) {
+                    outer = std::make_unique<LoadingFile>("outer.txt");
+                    inner = std::make_unique<LoadingFile>("notes/inner.wav");
+                    inner->reason = c.reason;
+                }
                 fatal_error(c.message);
             },
             ::testing::ExitedWithCode(1), c.said)

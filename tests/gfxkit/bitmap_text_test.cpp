@@ -187,11 +187,10 @@ TEST(BitmapText, WithoutMaximaScaledTextDrawsNothing) {
     TempDir dir;
     dir.write("test.txt", DESCRIPTION);
     dir.write("test.bmp", bmp_file(SHEET_W, SHEET_H, test_sheet()));
-    dir.write("none.txt", "no block at all\r\n");
-    dir.write("none.bmp", bmp_file(SHEET_W, SHEET_H, test_sheet()));
     BitmapFont font{};
     load_bitmap_font(font, dir.file("test"));
-    load_bitmap_font(font, dir.file("none"));  // keeps the glyphs, maxima 0
+    const std::string none = "no block at all\r\n";
+    read_bitmap_font_description(font, none.data(), none.size());  // keeps the glyphs, maxima 0
     ASSERT_EQ(font.glyphs['A'].left_column, 1);
     ASSERT_EQ(font.max_width, 0);
     EXPECT_FLOAT_EQ(draw_bitmap_text(font, 100, 100, 0, 10, 10, "A A", 0), 3.0f);  // the space

@@ -17,10 +17,13 @@ const std::string HEADER =
 const std::vector<Rgb> SHEET = {{0, 0, 0}, {255, 255, 255}, {10, 90, 30}, {0, 0, 1},
                                 {200, 3, 4}, {0, 0, 0}, {7, 7, 7}, {1, 2, 250}};
 
-std::string write_font(const TempDir& dir, const std::string& description, const std::vector<Rgb>& sheet = SHEET,
-                       int width = 4, int height = 2) {
+// A sheet large enough for every glyph of these tests (white), unless one is given.
+std::string write_font(const TempDir& dir, const std::string& description, const std::vector<Rgb>& sheet = {},
+                       int width = 80, int height = 96) {
     dir.write("font.txt", description);
-    dir.write("font.bmp", bmp_file(width, height, sheet));
+    dir.write("font.bmp", bmp_file(width, height, sheet.empty() ? std::vector<Rgb>(size_t(width * height),
+                                                                                    Rgb{255, 255, 255})
+                                                                : sheet));
     return dir.file("font");
 }
 
@@ -64,8 +67,8 @@ TEST(BitmapFontLoad, OneBlockGivesItsRowsToEveryGlyph) {
         EXPECT_EQ(maxima_of(font), (Maxima{24, 40, 28, 12}));
         EXPECT_EQ(font.glyphs['A'].extra_advance, 0.0f);
         EXPECT_EQ(rows_of(font.glyphs['C']), (Rows{0, 0, 0, 0, 0}));
-        EXPECT_EQ(font.sheet_width, 4);
-        EXPECT_EQ(font.sheet_height, 2);
+        EXPECT_EQ(font.sheet_width, 80);
+        EXPECT_EQ(font.sheet_height, 96);
     }
 }
 
@@ -111,7 +114,7 @@ TEST(BitmapFontLoad, SheetAlphaIsTheBrightestChannel) {
     open_test_window();
     TempDir dir;
     BitmapFont font{};
-    load_bitmap_font(font, write_font(dir, BLOCK_AB));
+    load_bitmap_font(font, write_font(dir, "=1=2=3\r\nA 1 3\r\n", SHEET, 4, 2));
     ASSERT_NE(font.texture, 0u);
     EXPECT_EQ(texture_level_value(font.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA8);
     std::vector<uint8_t> rgba = texture_bytes(font.texture, GL_RGBA, 4);
@@ -126,14 +129,14 @@ TEST(BitmapFontLoad, ASecondLoadResetsTheMaximaKeepsOtherGlyphsAndReplacesTheShe
     BitmapFont font{};
     load_bitmap_font(font, write_font(first, BLOCK_AB + "C 60 70 4\r\n"));
     uint32_t old_sheet = font.texture;
-    load_bitmap_font(font, write_font(second, "=2=5=6\r\nB 3 4\r\n", std::vector<Rgb>(6, {9, 9, 9}), 3, 2));
+    load_bitmap_font(font, write_font(second, "=2=5=6\r\nB 3 4\r\n", std::vector<Rgb>(30, {9, 9, 9}), 5, 6));
     EXPECT_EQ(maxima_of(font), (Maxima{1, 4, 3, 1}));
     EXPECT_EQ(rows_of(font.glyphs['B']), (Rows{2, 6, 5, 3, 4}));
     EXPECT_EQ(rows_of(font.glyphs['A']), (Rows{10, 50, 38, 1, 25}));  // not mentioned: kept
     EXPECT_EQ(font.glyphs['C'].extra_advance, 4.0f);
-    EXPECT_EQ(font.sheet_width, 3);
-    EXPECT_EQ(font.sheet_height, 2);
-    EXPECT_EQ(texture_level_value(font.texture, GL_TEXTURE_WIDTH), 3);
+    EXPECT_EQ(font.sheet_width, 5);
+    EXPECT_EQ(font.sheet_height, 6);
+    EXPECT_EQ(texture_level_value(font.texture, GL_TEXTURE_WIDTH), 5);
     // The old sheet is gone, unless its name came back for the new one.
     EXPECT_TRUE(font.texture == old_sheet || glIsTexture(old_sheet) == GL_FALSE);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "media/font.h"
+#include "tests/support/font_files.h"
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_files.h"
@@ -290,6 +291,11 @@ TEST(Font, DamagedFacesAreRefusedNamingTheFileAndSize) {
         // An em of 16 units: glyphs 62 times their size, refused before they are rasterised.
         {"small_em.ttf", font_with_em_divided(game_font, 62), dir.file("small_em.ttf") + ": glyph ",
          " is too large for size 40"},
+        // Horizontal metrics of no use: every glyph would be drawn on the same spot.
+        {"no_metrics.ttf", font_without_horizontal_metrics(game_font), dir.file("no_metrics.ttf") + ": ",
+         "unusable horizontal metrics)"},
+        {"zero_advances.ttf", font_with_zero_advances(game_font),
+         dir.file("zero_advances.ttf") + ": no glyph advances (unusable horizontal metrics)", ""},
     };
     for (const Case& c : cases) {
         dir.write(c.name, c.bytes);

@@ -48,9 +48,10 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"cut_header.bmp", bmp_header(2, 2).substr(0, 40), true, SHORT_HEADER},
         // Too short to hold the size: the size test comes first.
         {"stub.bmp", "BM\x10\0\0\0", true, NO_SIZE},
-        {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg"},
-        {"empty.png", "", true, "empty.png"},
-        {"text.PNG", "hello", true, "text.PNG"},
+        {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg: Unsupported marker type 0x20"},
+        {"text.jpg", "not really a picture", true, "text.jpg: is not a JPEG"},
+        {"empty.png", "", true, "empty.png: is empty"},
+        {"text.PNG", "hello", true, "text.PNG: is not a PNG"},
         // The rows the header claims must all be in the file, fillers included.
         {"header_only.bmp", bmp_header(2, 2), true, "header_only.bmp" + CUT_SHORT},
         {"row_and_a_half.bmp", WHOLE.substr(0, 54 + 12 + 4), true, "row_and_a_half.bmp" + CUT_SHORT},

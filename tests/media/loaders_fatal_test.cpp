@@ -33,9 +33,11 @@ TEST(LoadersFatal, EndWithStatusOneAndTheMessage) {
          "Sky/sky_back.jpg pas trouv\xE9"},
         {"first numbered face missing", {"Sky/night2.jpg"}, [] { SkyBox sky{}; load_sky_box(sky, "Sky/", "night", 2); },
          "Sky/night1.jpg pas trouv\xE9"},
-        // Present but no picture: the decoder's failure names the file alone.
+        // Present but no picture: the message names the file and why.
         {"first sky face unreadable", {"Sky/night1.jpg"}, [] { SkyBox sky{}; load_sky_box(sky, "Sky/", "night", 1); },
-         "Sky/night1.jpg"},
+         "Sky/night1.jpg: is empty"},
+        {"description empty", {"f.txt", "f.bmp"}, [] { BitmapFont font{}; load_bitmap_font(font, "f"); },
+         "f.txt: is empty"},
         {"more than 50 frames", {},
          [] { FrameSet set{}; load_frame_set(set, "a.bmp", "b.bmp", "Anim/walk", 51); },
          "Anim/walk: 51 frames asked for, 0 to 50 allowed"},

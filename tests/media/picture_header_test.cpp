@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "media/image.h"
+#include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
+const uint8_t* bytes_of(const std::string& bytes) { return reinterpret_cast<const uint8_t*>(bytes.data()); }
+
 TEST(PictureHeader, SizeOfJpegAndPngWithoutDecoding) {
-    TempDir dir;
     struct Case {
         const char* name;
         std::string bytes;
@@ -37,44 +39,48 @@ TEST(PictureHeader, SizeOfJpegAndPngWithoutDecoding) {
         {"bitmap.png", bmp_file(1, 1, {{1, 2, 3}}), false, 0, 0},
         {"text.jpg", "\xFF\xD8\xFF not really a picture", false, 0, 0},
         {"empty.png", "", false, 0, 0},
+        {"cut_header.png", png_file(3, 2, PNG_RGB, std::string(18, '\x10')).substr(0, 20), false, 0, 0},
     };
     for (const Case& c : cases) {
-        dir.write(c.name, c.bytes);
         int64_t width = 0, height = 0;
-        EXPECT_EQ(read_header_size(dir.file(c.name), width, height), c.read) << c.name;
+        EXPECT_EQ(read_header_size(bytes_of(c.bytes), c.bytes.size(), width, height), c.read) << c.name;
         if (!c.read) continue;
         EXPECT_EQ(width, c.width) << c.name;
         EXPECT_EQ(height, c.height) << c.name;
     }
-    int64_t width = 0, height = 0;
-    EXPECT_FALSE(read_header_size(dir.file("missing.png"), width, height));
 }
 
-TEST(PictureHeader, JpegDataMustReachTheEndOfThePicture) {
-    TempDir dir;
+TEST(PictureHeader, JpegDataMustReachTheEndOfThePictureUndamaged) {
     const std::string jpeg = read_file_bytes(fixture_path("red_over_blue.jpg"));
+    const std::string cut = "JPEG data cut short";
+    // The byte after the start-of-scan header is the first of the entropy-coded data.
+    const size_t data = jpeg.find("\xFF\xDA") + 2 + size_t(uint8_t(jpeg[jpeg.find("\xFF\xDA") + 3]));
+    std::string stuffed = jpeg;
+    stuffed.insert(jpeg.find("\xFF\xDB"), "\x12\x34\x56");  // three stray bytes before a table
     struct Case {
         const char* name;
         std::string bytes;
-        bool too_short;
+        std::string fault;
     } cases[] = {
-        {"whole.jpg", jpeg, false},
-        {"cmyk.jpg", read_file_bytes(fixture_path("cmyk.jpg")), false},
-        {"grey.jpg", read_file_bytes(fixture_path("grey.jpg")), false},
-        {"trailing.jpg", jpeg + std::string(100, '\0'), false},
-        {"no_end_marker.jpg", jpeg.substr(0, jpeg.size() - 2), false},  // every row is there
-        {"cut.jpg", jpeg.substr(0, jpeg.size() - 12), true},
-        {"taller.jpg", jpeg_claiming(jpeg, 5, 64), true},
-        {"wider.jpg", jpeg_claiming(jpeg, 80, 16), true},
-        {"claims_4000.jpg", jpeg_claiming(jpeg, 4000, 4000), true},
+        {"whole.jpg", jpeg, ""},
+        {"cmyk.jpg", read_file_bytes(fixture_path("cmyk.jpg")), ""},
+        {"grey.jpg", read_file_bytes(fixture_path("grey.jpg")), ""},
+        {"trailing.jpg", jpeg + std::string(100, '\0'), ""},
+        {"no_end_marker.jpg", jpeg.substr(0, jpeg.size() - 2), ""},  // every row is there
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 12), cut},
+        {"cut_in_header.jpg", jpeg.substr(0, 30), cut},
+        {"taller.jpg", jpeg_claiming(jpeg, 5, 64), cut},
+        {"wider.jpg", jpeg_claiming(jpeg, 80, 16), cut},
+        {"claims_4000.jpg", jpeg_claiming(jpeg, 4000, 4000), cut},
+        {"stray_bytes.jpg", stuffed, "Corrupt JPEG data: 3 extraneous bytes before marker 0xdb"},
+        {"no_data.jpg", jpeg.substr(0, data) + "\xFF\xD9", cut},
         // Not JPEGs at all: for the decoder to judge.
-        {"png.jpg", png_file(2, 1, PNG_GREY, std::string(2, '\0')), false},
-        {"text.jpg", "\xFF\xD8\xFF not really a picture", false},
+        {"png.jpg", png_file(2, 1, PNG_GREY, std::string(2, '\0')), ""},
+        {"empty.jpg", "", ""},
+        // A start marker and nothing a JPEG reader knows: libjpeg's words.
+        {"text.jpg", "\xFF\xD8\xFF not really a picture", "Unsupported marker type 0x20"},
     };
-    for (const Case& c : cases) {
-        dir.write(c.name, c.bytes);
-        EXPECT_EQ(jpeg_data_too_short(dir.file(c.name)), c.too_short) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(jpeg_data_fault(bytes_of(c.bytes), c.bytes.size()), c.fault) << c.name;
 }
 
 TEST(TextureUpload, ReportsWhatGlRefusesAndOnlyThat) {

@@ -229,6 +229,34 @@ TEST_F(PulledBank, MissingAndUndecodableFilesAreFatal) {
     std::filesystem::current_path(home);
 }
 
+// Standard error names the file and why; ERROR.txt keeps the bank's message.
+TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
+    dir.write("garbage.wav", "not a sound");
+    dir.write("empty.wav", "");
+    std::filesystem::create_directory(dir.file("folder.wav"));
+    struct Case {
+        const char* file;
+        bool stream;
+        const char* said;  // regular expression for standard error
+    } cases[] = {
+        {"garbage.wav", false, "while loading .*/garbage\\.wav: is not a sound file that can be read"},
+        {"garbage.wav", true, "while loading .*/garbage\\.wav: is not a sound file that can be read"},
+        {"empty.wav", false, "while loading .*/empty\\.wav: is empty"},
+        {"folder.wav", false, "/folder\\.wav: is a folder"},
+    };
+    std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    for (const Case& c : cases) {
+        std::string path = dir.file(c.file);
+        if (c.stream) {
+            EXPECT_EXIT(sound_bank.load_stream_paused(path, 2), testing::ExitedWithCode(1), c.said) << c.file;
+        } else {
+            EXPECT_EXIT(sound_bank.load_sound(path, 2), testing::ExitedWithCode(1), c.said) << c.file;
+        }
+    }
+    std::filesystem::current_path(home);
+}
+
 TEST_F(PulledBank, FailedLayerCallIsFatalWithTheBankMessage) {
     std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);

@@ -263,8 +263,36 @@ TEST(MixerEnd, TheLongestSoundPlaysToItsEndLongerOnesAreRefused) {
     for (uint32_t frames : {uint32_t(MIXER_LONGEST_SOUND) + 1, uint32_t(INT32_MAX)}) {
         std::string path = long_wav(dir, "longer.wav", rate, frames);
         MixerSound* sound = nullptr;
-        EXPECT_EQ(mixer_create_sound(m.mixer, path.c_str(), SOUND_STREAM, &sound), SOUND_ERR_UNREADABLE_FILE) << frames;
+        EXPECT_EQ(mixer_create_sound(m.mixer, path.c_str(), SOUND_STREAM, &sound), SOUND_ERR_TOO_LONG) << frames;
     }
+}
+
+TEST(MixerEnd, SamplesLongerThanTheLimitAreRefusedBeforeDecodingStreamsPlay) {
+    TempDir dir;
+    PulledMixer m;
+    // One frame past the limit: 230 MB of floats, decoded whole; nothing is decoded.
+    std::string longer = long_wav(dir, "longer.wav", 48000, uint32_t(MIXER_LONGEST_SAMPLE) + 1);
+    MixerSound* sound = reinterpret_cast<MixerSound*>(1);
+    EXPECT_EQ(mixer_create_sound(m.mixer, longer.c_str(), SOUND_SAMPLE, &sound), SOUND_ERR_TOO_LONG);
+    EXPECT_EQ(sound, nullptr);
+    // The same file as a stream holds a few thousand frames at a time.
+    MixerChannel ch = m.play(m.sound(longer, SOUND_STREAM));
+    std::vector<int16_t> out = m.pull_ms(100);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), -32767);
+    EXPECT_TRUE(is_playing(ch));
+
+    // A FLAC whose stream information gives no length (total samples 0) is
+    // decoded whole as far as its data go.
+    std::string flac = read_file_bytes(tone_file(dir, "tone.flac", Tone{440, 500, 44100, 1, 0.5f},
+                                                 SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    const size_t total_samples = 4 + 4 + 10 + 3;  // the low 36 bits of the 8 bytes from offset 18
+    flac[total_samples] = char(flac[total_samples] & 0xF0);
+    for (size_t i = total_samples + 1; i < total_samples + 5; ++i) flac[i] = '\0';
+    dir.write("unknown_length.flac", flac);
+    MixerSound* unknown = m.sound(dir.file("unknown_length.flac"), SOUND_SAMPLE);
+    uint32_t length = 0;
+    EXPECT_EQ(sound_length_ms(unknown, &length), SOUND_OK);
+    EXPECT_EQ(length, 500u);
 }
 
 TEST(MixerErrors, BadCallsAreResultCodes) {

@@ -116,25 +116,6 @@ std::string jpeg_claiming(const std::string& jpeg, int width, int height) {
     return claiming;
 }
 
-std::string font_with_em_divided(const std::string& font, int divisor) {
-    std::string divided = font;
-    auto be = [&](size_t at, int n) {
-        uint32_t v = 0;
-        for (int i = 0; i < n; ++i) v = v << 8 | uint8_t(divided[at + size_t(i)]);
-        return v;
-    };
-    // The table directory: 16-byte entries of tag, checksum, offset and length.
-    for (size_t table = 0; table < be(4, 2); ++table) {
-        size_t entry = 12 + 16 * table;
-        if (divided.compare(entry, 4, "head") != 0) continue;
-        size_t em_at = be(entry + 8, 4) + 18;
-        uint32_t em = be(em_at, 2) / uint32_t(divisor);
-        divided[em_at] = char(em >> 8);
-        divided[em_at + 1] = char(em & 0xFF);
-    }
-    return divided;
-}
-
 std::string fixture_path(const std::string& name) {
     return std::string(GLACIBALL_SOURCE_DIR) + "/tests/media/fixtures/" + name;
 }

@@ -22,11 +22,8 @@ const int PNG_GREY = 0, PNG_RGB = 2, PNG_PALETTE = 3, PNG_GREY_ALPHA = 4, PNG_RG
 std::string png_file(int width, int height, int colour_type, const std::string& samples,
                      const std::string& palette = "", const std::string& transparency = "");
 
-// Damaged copies of real files: a JPEG whose frame header claims another
-// size, and a TrueType font whose em square (unitsPerEm) is divided, so that
-// the same outlines come out that many times larger.
+// A damaged copy of a real JPEG: its frame header claims another size.
 std::string jpeg_claiming(const std::string& jpeg, int width, int height);
-std::string font_with_em_divided(const std::string& font, int divisor);
 
 // The picture of the source tree's tests/media/fixtures folder.
 std::string fixture_path(const std::string& name);

@@ -36,6 +36,23 @@ bool TourRun::start(std::vector<std::string> arguments) {
     return shown;
 }
 
+bool TourRun::start_on_copy(const char* scene_key) {
+    run.program = program;
+    run.arguments = {"--assets", dir.file("assets")};
+    if (!run.start(dir.path)) {
+        ADD_FAILURE() << program << " did not start";
+        return false;
+    }
+    if (scene_key == nullptr) return true;
+    if (!run.find_window(TOUR_TITLE)) {
+        ADD_FAILURE() << "no window: " << dir.read("ERROR.txt");
+        return false;
+    }
+    pause_ms(300);
+    run.key(scene_key);
+    return true;
+}
+
 void TourRun::show(const char* f_key) {
     Screenshot before = run.screenshot();
     run.key(f_key);

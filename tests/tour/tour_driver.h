@@ -41,6 +41,10 @@ struct TourRun {
 
     // Starts the tour with these arguments; false (and a failure) when no window came.
     bool start(std::vector<std::string> arguments = {});
+    // Starts the tour on the assets in dir/assets (a copy the test has damaged)
+    // without waiting for its window; with scene_key, presses that key once the
+    // window shows. False (and a failure) when it did not get that far.
+    bool start_on_copy(const char* scene_key);
     // Presses a scene's function key and waits until the help line lights
     // the scene's name (its first frame is then drawn), then a little more.
     void show(const char* f_key);

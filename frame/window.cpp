@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "frame/gamepads.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ void run_frame() {
     system_state.update_frame_clock();
     system_state.update_keyboard();
     mouse.update_mouse();
+    update_gamepads();
     if (frame_hooks.upkeep) frame_hooks.upkeep();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);

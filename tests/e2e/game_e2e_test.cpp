@@ -1,13 +1,19 @@
 // The game played through its real window: the title menu, a match run with
-// the arrow keys and the mouse, back to the title, and both ways out.
+// the arrow keys and the mouse, back to the title, and both ways out; and
+// the same with a gamepad fed through a pipe.
 #include <gtest/gtest.h>
+#include <linux/input.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/pad_feed.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -226,6 +232,131 @@ TEST_F(Game, PlayAMatch) {
     EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// The game played with a gamepad only, fed through a pipe named by
+// GLACIBALL_GAMEPAD: the menu, a match run with the d-pad and the stick, the
+// nearest player taken over, back to the title, and the held select.
+struct GameWithPad : Game {
+    TempDir dir;
+    std::unique_ptr<PadFeed> pad;
+    void SetUp() override {
+        ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+        pad.reset(new PadFeed(dir.file("pad")));
+        run.environment = {"GLACIBALL_GAMEPAD=" + pad->path, "XDG_CONFIG_HOME=" + dir.file("config")};
+        run.stderr_file = dir.file("stderr.txt");
+        ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+        ASSERT_TRUE(run.find_window(TITLE));
+        ASSERT_TRUE(pad->connect(5000)) << "the game reads the pipe";
+        pause_ms(300);
+    }
+    // A press held a few frames, so that it is seen as a press whatever the frame rate.
+    void tap(uint16_t code) {
+        pad->press(code);
+        pause_ms(100);
+        pad->release(code);
+        pause_ms(100);
+    }
+    void hold_axis(uint16_t code, int32_t value, int ms) {
+        pad->move(code, value);
+        pause_ms(ms);
+        pad->move(code, 0);
+        pause_ms(50);
+    }
+};
+
+TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
+    // The d-pad moves the highlight, start confirms.
+    hold_axis(ABS_HAT0Y, 1, 100);
+    pause_ms(100);
+    EXPECT_GT(menu_item_pixels(run.screenshot(), 1, Hue::MENU_YELLOW), 1000) << "REPRENDRE PARTIE highlighted";
+    pad->press(BTN_DPAD_UP);
+    pause_ms(100);
+    pad->release(BTN_DPAD_UP);
+    pause_ms(100);
+    EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "NOUVELLE PARTIE highlighted";
+    tap(BTN_START);
+    EXPECT_LT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 100) << "the match has begun";
+
+    // The d-pad and the left stick run the user's player.
+    Blob before{}, after{};
+    ASSERT_TRUE(find_user_player(run.screenshot(), before));
+    hold_axis(ABS_HAT0X, 1, 400);
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_GT(after.x - before.x, 40) << "d-pad right";
+    EXPECT_LE(std::abs(after.y - before.y), 6);
+    before = after;
+    hold_axis(ABS_Y, -32768, 400);  // the stick up (the kernel's up is negative)
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_GT(after.y - before.y, 40) << "stick up";
+    EXPECT_LE(std::abs(after.x - before.x), 6);
+
+    // Far left, away from the play; west takes over a player nearer the ball.
+    hold_axis(ABS_X, -32768, 1800);
+    ASSERT_TRUE(find_user_player(run.screenshot(), before));
+    EXPECT_LT(before.x, 250);
+    tap(BTN_WEST);
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_GT(after.x, before.x + 120) << "the cyan player is another one, nearer the ball";
+
+    // East back to the title; a short select does not quit, a held one does.
+    tap(BTN_EAST);
+    pause_ms(100);
+    EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "the title again";
+    tap(BTN_SELECT);
+    pause_ms(1200);
+    EXPECT_EQ(run.wait_exit(0), -1) << "a short select";
+    pad->press(BTN_SELECT);
+    EXPECT_EQ(run.wait_exit(600), -1) << "before the second is up";
+    EXPECT_EQ(run.wait_exit(5000), 0) << "select held a second ends the program normally";
+    EXPECT_EQ(dir.read("stderr.txt"), "");
+}
+
+TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
+    pad->move(ABS_X, 0);
+    run.key("Return");
+    pause_ms(200);
+    Blob before{}, after{};
+    ASSERT_TRUE(find_user_player(run.screenshot(), before));
+    run.key_down("Right");
+    pause_ms(400);
+    run.key_up("Right");
+    pause_ms(50);
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_GT(after.x - before.x, 40);
+    // The pad gone mid-press: nothing held stays held, the game runs on.
+    pad->move(ABS_HAT0X, 1);
+    pause_ms(100);
+    pad->disconnect();
+    pause_ms(100);
+    ASSERT_TRUE(find_user_player(run.screenshot(), before));
+    pause_ms(300);
+    ASSERT_TRUE(find_user_player(run.screenshot(), after));
+    EXPECT_LE(std::abs(after.x - before.x), 6) << "the d-pad of the gone pad reads up";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// A settings file in the user's config folder rebinds a pad button; its damaged line is named.
+struct GameWithPadSettings : GameWithPad {
+    void SetUp() override {
+        dir.write("config/glaciball/controls.conf", "confirm_pad = south\nkick_pad = nothing\n");
+        GameWithPad::SetUp();
+    }
+};
+
+TEST_F(GameWithPadSettings, RebindsTheConfirmButtonAndNamesTheDamagedLine) {
+    tap(BTN_START);
+    EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "start no longer confirms";
+    tap(BTN_SOUTH);
+    EXPECT_LT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 100) << "south does";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+    std::string said = dir.read("stderr.txt");
+    EXPECT_NE(said.find(dir.file("config/glaciball/controls.conf") + ": \"kick_pad = nothing\": no pad button"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

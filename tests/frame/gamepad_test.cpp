@@ -2,13 +2,13 @@
 // the program reads them: counters beside the keys', sticks and triggers
 // around their dead zones, the d-pad from either source, pads that go away,
 // four pads at once, records cut across reads, and the devices folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/input.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,51 +16,38 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
+#include "tests/support/pad_feed.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-std::string record(uint16_t type, uint16_t code, int32_t value) {
-    input_event event{};
-    event.type = type;
-    event.code = code;
-    event.value = value;
-    return std::string(reinterpret_cast<const char*>(&event), sizeof event);
-}
-std::string key(uint16_t code, bool down) { return record(EV_KEY, code, down ? 1 : 0); }
-std::string axis(uint16_t code, int32_t value) { return record(EV_ABS, code, value); }
-const std::string REPORT = record(EV_SYN, SYN_REPORT, 0);
+std::string record(uint16_t type, uint16_t code, int32_t value) { return pad_record(type, code, value); }
+std::string key(uint16_t code, bool down) { return pad_key(code, down); }
+std::string axis(uint16_t code, int32_t value) { return pad_axis(code, value); }
+const std::string REPORT = pad_report();
 
 // Pads read from pipes in a folder of their own; no device is looked for.
 struct Pads : ::testing::Test {
     TempDir dir;
-    std::vector<int> writers;
+    std::vector<std::unique_ptr<PadFeed>> feeds;
 
     void SetUp() override {
         pads::restart_pads(dir.file("no-devices"));
         for (Gamepad& pad : gamepads) pad = Gamepad();
     }
     void TearDown() override {
-        for (int fd : writers) close(fd);
+        feeds.clear();
         pads::restart_pads("");
     }
-    // A pipe read as the next free pad: its slot; its writer is writers[n].
+    // A pipe read as the next free pad, its writer connected: the pad's slot.
     int plug(int n) {
-        std::string path = dir.file("pad" + std::to_string(n));
-        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-        int slot = pads::open_pad_stream(path);
-        int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-        EXPECT_GE(fd, 0);
-        writers.push_back(fd);
+        feeds.emplace_back(new PadFeed(dir.file("pad" + std::to_string(n))));
+        int slot = pads::open_pad_stream(feeds.back()->path);
+        EXPECT_TRUE(feeds.back()->connect(1000));
         return slot;
     }
-    void send(int n, const std::string& bytes) {
-        ASSERT_EQ(write(writers[size_t(n)], bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-    void unplug(int n) {
-        close(writers[size_t(n)]);
-        writers[size_t(n)] = -1;
-    }
+    void send(int n, const std::string& bytes) { ASSERT_TRUE(feeds[size_t(n)]->send(bytes)); }
+    void unplug(int n) { feeds[size_t(n)]->disconnect(); }
 };
 
 TEST_F(Pads, WithoutAnyPadEverythingReadsZero) {
@@ -239,8 +226,7 @@ TEST_F(Pads, APadGoneMidPressReadsUpAndComesBackWithANewWriter) {
         EXPECT_EQ(gamepads[0].right_trigger, 0);
     }
     // A new writer on the same pipe is the pad again, from a clean record.
-    writers[0] = open(dir.file("pad0").c_str(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(writers[0], 0);
+    ASSERT_TRUE(feeds[0]->connect(1000));
     send(0, key(BTN_EAST, true) + REPORT);
     update_gamepads();
     EXPECT_EQ(gamepads[0].connected, 1);
@@ -260,11 +246,10 @@ TEST_F(Pads, FourPadsAreReadApartAndAFifthFindsNoSlot) {
         EXPECT_EQ(gamepads[n].left_x, n % 2 ? 1.0f : -1.0f);
     }
     testing::internal::CaptureStderr();
-    std::string fifth = dir.file("pad4");
-    ASSERT_EQ(mkfifo(fifth.c_str(), 0600), 0);
-    EXPECT_EQ(pads::open_pad_stream(fifth), -1);
+    PadFeed fifth(dir.file("pad4"));
+    EXPECT_EQ(pads::open_pad_stream(fifth.path), -1);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(fifth), std::string::npos) << said;
+    EXPECT_NE(said.find(fifth.path), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     // One pad gone leaves the others as they are.
     unplug(2);
@@ -367,20 +352,17 @@ TEST(PadDevices, DevicesThatCannotBeOpenedAreNamedOnceAtStartAndWhenPluggedIn) {
 
 TEST(PadDevices, TheNamedStreamIsTheFirstPad) {
     TempDir dir;
-    std::string path = dir.file("fed");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    setenv("GLACIBALL_GAMEPAD", path.c_str(), 1);
+    PadFeed feed(dir.file("fed"));
+    setenv("GLACIBALL_GAMEPAD", feed.path.c_str(), 1);
     pads::restart_pads(dir.file("no-devices"));
     update_gamepads();
     unsetenv("GLACIBALL_GAMEPAD");
-    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(fd, 0) << "the pipe has its reader";
-    std::string bytes = key(BTN_SELECT, true) + REPORT;
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ASSERT_TRUE(feed.connect(0)) << "the pipe has its reader";
+    ASSERT_TRUE(feed.press(BTN_SELECT));
     update_gamepads();
     EXPECT_EQ(gamepads[0].connected, 1);
     EXPECT_EQ(gamepads[0].counters[pads::SELECT], 1);
-    close(fd);
+    feed.disconnect();
     pads::restart_pads("");
     update_gamepads();
     EXPECT_EQ(gamepads[0].counters[pads::SELECT], 0);

@@ -1,5 +1,6 @@
 // The game's actions from the keys and the pads, the nearest-player choice,
 // the pad's held quit, and the settings file that rebinds them.
+#include <linux/input.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -7,9 +8,11 @@
 #include <string>
 
 #include "frame/gamepads.h"
+#include "match/ball_contact.h"
 #include "match/controls.h"
 #include "match/match_frame.h"
 #include "tests/match/match_fixture.h"
+#include "tests/support/pad_feed.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -150,6 +153,33 @@ TEST_F(GameControls, NearestPlayerToTheBallIsTakenOverByCOrWest) {
     key_counters[keys::C] = 2;
     run_match_logic();
     EXPECT_EQ(selected_player, 2);
+}
+
+// A pad fed through a real pipe, read by the frame's update, kicks as T does:
+// the holder sends the ball away at half his offset instead of carrying it.
+TEST_F(GameControls, SouthFedThroughAPipeKicks) {
+    TempDir dir;
+    PadFeed feed(dir.file("pad"));
+    pads::restart_pads(dir.file("no-devices"));
+    ASSERT_EQ(pads::open_pad_stream(feed.path), 0);
+    ASSERT_TRUE(feed.connect(1000));
+    Player& p = left_team[selected_player];
+    for (bool kick : {false, true}) {
+        if (kick) ASSERT_TRUE(feed.press(BTN_SOUTH));
+        update_gamepads();
+        p.x = 300;
+        p.y = 300;
+        ball = Ball{320, 310, 0, 0};
+        ball_holder = p.id;
+        touch_ball(p);
+        EXPECT_EQ(ball.vx, kick ? 10 : 0) << (kick ? "kicked" : "carried");
+        EXPECT_EQ(ball.vy, kick ? 5 : 0);
+        EXPECT_EQ(ball.x, kick ? 320 : 300);
+    }
+    feed.disconnect();
+    update_gamepads();
+    EXPECT_FALSE(action_held(ACTION_KICK)) << "the pad gone";
+    pads::restart_pads("");
 }
 
 struct ControlSettingsFile : GameControls {

@@ -107,6 +107,49 @@ bool device_is_gamepad(int fd) {
     return looks_like_gamepad(key_bits, sizeof key_bits, abs_bits, sizeof abs_bits);
 }
 
+}  // namespace
+
+bool read_capability_bitmap(const std::string& path, uint8_t* bits, size_t bytes) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return false;
+    char text[4096] = {};
+    bool read = std::fgets(text, sizeof text, f) != nullptr;
+    std::fclose(f);
+    if (!read) return false;
+    std::vector<unsigned long> words;
+    for (char* at = text;;) {
+        char* end = nullptr;
+        unsigned long word = std::strtoul(at, &end, 16);
+        if (end == at) break;
+        words.push_back(word);
+        at = end;
+    }
+    const size_t word_bits = sizeof(unsigned long) * 8;
+    for (size_t i = 0; i < words.size(); ++i) {
+        unsigned long word = words[words.size() - 1 - i];
+        for (size_t b = 0; b < word_bits; ++b) {
+            size_t bit = i * word_bits + b;
+            if ((word >> b) & 1ul && bit / 8 < bytes) bits[bit / 8] = uint8_t(bits[bit / 8] | (1u << (bit % 8)));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Whether the kernel's published capabilities of a device of /dev/input show
+// a gamepad, without opening it: 1 yes, 0 no, -1 unknown (another folder, or
+// nothing published).
+int published_gamepad(const std::string& name) {
+    if (folder != DEFAULT_FOLDER) return -1;
+    uint8_t key_bits[KEY_MAX / 8 + 1] = {}, abs_bits[ABS_MAX / 8 + 1] = {};
+    std::string base = "/sys/class/input/" + name + "/device/capabilities/";
+    if (!read_capability_bitmap(base + "key", key_bits, sizeof key_bits) ||
+        !read_capability_bitmap(base + "abs", abs_bits, sizeof abs_bits))
+        return -1;
+    return looks_like_gamepad(key_bits, sizeof key_bits, abs_bits, sizeof abs_bits) ? 1 : 0;
+}
+
 // Opens path into a free slot: the slot; -1 with errno set when it cannot be
 // opened, -2 when it is no gamepad or already read, -3 when no slot is free.
 int open_source(const std::string& path, bool stream) {
@@ -143,7 +186,8 @@ void close_slot(int slot) {
 }
 
 // A device of the folder: opened when it is a gamepad; one that cannot be
-// opened is reported at once (report_now) or after it had time to settle.
+// opened is reported at once (report_now) or after it had time to settle,
+// unless what the kernel publishes of it shows no gamepad.
 void try_device(const std::string& name, bool report_now) {
     std::string path = folder + "/" + name;
     int slot = open_source(path, false);
@@ -154,7 +198,9 @@ void try_device(const std::string& name, bool report_now) {
         return;
     }
     if (report_now) {
-        report_failure(path, (std::string("cannot be opened (") + std::strerror(errno) + ")").c_str());
+        // Keyboards and mice the user may not read are no concern of the pads.
+        std::string why = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        if (published_gamepad(name) != 0) report_failure(path, why.c_str());
         return;
     }
     for (const PendingDevice& p : pending)

@@ -88,6 +88,11 @@ void release_report(PadReport& pad);
 // the absolute-axis bits, as EVIOCGBIT fills them.
 bool looks_like_gamepad(const uint8_t* key_bits, size_t key_bytes, const uint8_t* abs_bits, size_t abs_bytes);
 int axis_of_code(unsigned abs_code);  // the axis a kernel ABS_* code feeds; -1 for none
+// A capability file of /sys/class/input/eventN/device/capabilities (hex
+// longs, the highest first) into bits as EVIOCGBIT fills them; false when it
+// cannot be read. Devices of /dev/input that cannot be opened are only
+// reported when these show a gamepad or are missing.
+bool read_capability_bitmap(const std::string& path, uint8_t* bits, size_t bytes);
 
 // Once a frame: starts the layer on the first call (GLACIBALL_GAMEPAD, then
 // the devices of the folder), reads everything pending from every pad,

@@ -317,6 +317,30 @@ TEST(PadCapabilities, GamepadButtonsAndTwoAxesMakeAGamepad) {
     }
 }
 
+// The kernel's published capabilities, read as the ioctl would fill them.
+TEST(PadCapabilities, PublishedBitmapsReadAsTheIoctlFillsThem) {
+    TempDir dir;
+    // A pad's buttons: BTN_SOUTH (0x130) to BTN_THUMBR (0x13e) lie in the
+    // fifth long from the right, bits 48 to 62; its axes ABS_X, ABS_Y, ABS_RX.
+    dir.write("key", "7fff000000000000 0 0 0 0\n");
+    dir.write("abs", "b\n");
+    dir.write("keyboard", "120013\n");
+    uint8_t key_bits[KEY_MAX / 8 + 1] = {}, abs_bits[ABS_MAX / 8 + 1] = {}, keyboard[KEY_MAX / 8 + 1] = {};
+    ASSERT_TRUE(pads::read_capability_bitmap(dir.file("key"), key_bits, sizeof key_bits));
+    ASSERT_TRUE(pads::read_capability_bitmap(dir.file("abs"), abs_bits, sizeof abs_bits));
+    ASSERT_TRUE(pads::read_capability_bitmap(dir.file("keyboard"), keyboard, sizeof keyboard));
+    EXPECT_FALSE(pads::read_capability_bitmap(dir.file("missing"), keyboard, sizeof keyboard));
+    for (unsigned code = 0; code <= KEY_MAX; ++code) {
+        bool want = code >= 0x130 && code <= 0x13e;
+        EXPECT_EQ((key_bits[code / 8] >> (code % 8)) & 1, want ? 1 : 0) << code;
+    }
+    EXPECT_EQ(abs_bits[0], 0x0b);
+    EXPECT_EQ(keyboard[0], 0x13);
+    EXPECT_EQ(keyboard[2], 0x12);
+    EXPECT_TRUE(pads::looks_like_gamepad(key_bits, sizeof key_bits, abs_bits, sizeof abs_bits));
+    EXPECT_FALSE(pads::looks_like_gamepad(keyboard, sizeof keyboard, abs_bits, sizeof abs_bits));
+}
+
 // The devices folder: what is no device is passed over quietly, what cannot
 // be opened is named once, at start at once and while running once it had
 // a second to get its permissions.

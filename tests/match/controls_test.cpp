@@ -165,7 +165,9 @@ TEST_F(GameControls, SouthFedThroughAPipeKicks) {
     ASSERT_TRUE(feed.connect(1000));
     Player& p = left_team[selected_player];
     for (bool kick : {false, true}) {
-        if (kick) ASSERT_TRUE(feed.press(BTN_SOUTH));
+        if (kick) {
+            ASSERT_TRUE(feed.press(BTN_SOUTH));
+        }
         update_gamepads();
         p.x = 300;
         p.y = 300;

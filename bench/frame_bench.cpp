@@ -1,13 +1,12 @@
 // The per-frame input and clock updates, and proof that they allocate nothing;
 // the gamepads' update beside the keyboard's, and the decoding of pad events.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <linux/input.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
+#include "tests/support/pad_feed.h"
 
 static void BM_FrameInputUpdate(benchmark::State& state) {
     long before = allocation_count();
@@ -41,35 +41,27 @@ std::string bench_folder() {
     return folder;
 }
 
-std::string event_bytes(uint16_t type, uint16_t code, int32_t value) {
-    input_event event{};
-    event.type = type;
-    event.code = code;
-    event.value = value;
-    return std::string(reinterpret_cast<const char*>(&event), sizeof event);
-}
-
 // One frame of a busy pad: a button, both sticks and a trigger change.
 std::string busy_frame(int frame) {
     int32_t v = (frame % 2) ? 30000 : -30000;
-    return event_bytes(EV_KEY, BTN_SOUTH, frame % 2) + event_bytes(EV_ABS, ABS_X, v) +
-           event_bytes(EV_ABS, ABS_Y, -v) + event_bytes(EV_ABS, ABS_RX, v) + event_bytes(EV_ABS, ABS_RY, v) +
-           event_bytes(EV_ABS, ABS_RZ, frame % 256) + event_bytes(EV_SYN, SYN_REPORT, 0);
+    return pad_record(EV_KEY, BTN_SOUTH, frame % 2) + pad_record(EV_ABS, ABS_X, v) +
+           pad_record(EV_ABS, ABS_Y, -v) + pad_record(EV_ABS, ABS_RX, v) + pad_record(EV_ABS, ABS_RY, v) +
+           pad_record(EV_ABS, ABS_RZ, frame % 256) + pad_record(EV_SYN, SYN_REPORT, 0);
 }
 
-// Pads fed through pipes, with the devices folder watched; their writers.
-std::vector<int> plug_pads(int count) {
+// Pads fed through pipes, with the devices folder watched.
+std::vector<std::unique_ptr<PadFeed>> plug_pads(int count) {
     pads::restart_pads(bench_folder());
-    std::vector<int> writers;
+    std::vector<std::unique_ptr<PadFeed>> feeds;
     for (int i = 0; i < count; ++i) {
         std::string path = bench_folder() + "/pad" + std::to_string(i);
         unlink(path.c_str());
-        mkfifo(path.c_str(), 0600);
+        feeds.emplace_back(new PadFeed(path));
         pads::open_pad_stream(path);
-        writers.push_back(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        feeds.back()->connect(1000);
     }
     update_gamepads();
-    return writers;
+    return feeds;
 }
 
 }  // namespace
@@ -79,17 +71,14 @@ std::vector<int> plug_pads(int count) {
 // watched, nothing plugged in) or 4, each sending a busy frame.
 static void BM_GamepadsBesideKeyboard(benchmark::State& state) {
     int count = int(state.range(0));
-    std::vector<int> writers = plug_pads(count);
+    std::vector<std::unique_ptr<PadFeed>> feeds = plug_pads(count);
     std::vector<std::string> frames = {busy_frame(0), busy_frame(1)};
     using Clock = std::chrono::steady_clock;
     double pads_ns = 0, keys_ns = 0;
     long frames_run = 0;
     long before = allocation_count();
     for (auto _ : state) {
-        for (int fd : writers) {
-            const std::string& bytes = frames[size_t(frames_run % 2)];
-            benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
-        }
+        for (auto& feed : feeds) benchmark::DoNotOptimize(feed->send(frames[size_t(frames_run % 2)]));
         Clock::time_point t0 = Clock::now();
         update_gamepads();
         Clock::time_point t1 = Clock::now();
@@ -104,7 +93,7 @@ static void BM_GamepadsBesideKeyboard(benchmark::State& state) {
     state.counters["pads_ns"] = pads_ns / double(frames_run);
     state.counters["keys_ns"] = keys_ns / double(frames_run);
     state.counters["pads/keys"] = pads_ns / keys_ns;
-    for (int fd : writers) close(fd);
+    feeds.clear();
     pads::restart_pads("");
 }
 BENCHMARK(BM_GamepadsBesideKeyboard)->Arg(0)->Arg(4);

@@ -228,14 +228,15 @@ void start_layer() {
     const char* named = std::getenv("GLACIBALL_GAMEPAD");
     if (named != nullptr && named[0] != '\0') open_pad_stream(named);
     watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch_fd >= 0 && inotify_add_watch(watch_fd, folder.c_str(), IN_CREATE | IN_ATTRIB | IN_MOVED_TO) < 0) {
+    if (watch_fd >= 0 && inotify_add_watch(watch_fd, folder.c_str(), IN_CREATE | IN_ATTRIB | IN_MOVED_TO | IN_DELETE) < 0) {
         close(watch_fd);
         watch_fd = -1;
     }
     scan_folder();
 }
 
-// Devices that appeared or changed their permissions in the folder.
+// Devices that appeared or changed their permissions in the folder, and
+// device nodes removed (a pad unplugged, whose reads may not have failed yet).
 void read_watch() {
     if (watch_fd < 0) return;
     alignas(inotify_event) char buffer[4096];
@@ -245,8 +246,14 @@ void read_watch() {
         for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
             const inotify_event* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + event->len);
-            if (event->len > 0 && is_event_name(event->name) && !(event->mask & IN_ISDIR))
+            if (event->len == 0 || !is_event_name(event->name) || (event->mask & IN_ISDIR)) continue;
+            if (event->mask & IN_DELETE) {
+                for (int i = 0; i < PAD_COUNT; ++i)
+                    if (sources[i].fd >= 0 && !sources[i].stream && sources[i].path == folder + "/" + event->name)
+                        close_slot(i);
+            } else {
                 try_device(event->name, false);
+            }
         }
     }
     int64_t now = counter_now();
@@ -291,9 +298,10 @@ void read_slot(int slot) {
 
 void poll_pads() {
     if (!started) start_layer();
-    read_watch();
+    // The pads first: one unplugged is closed before a new node of its name is looked at.
     for (int i = 0; i < PAD_COUNT; ++i)
         if (sources[i].fd >= 0) read_slot(i);
+    read_watch();
 }
 
 const PadReport& pad_report(int slot) { return reports[slot]; }
@@ -307,8 +315,7 @@ int open_pad_stream(const std::string& path) {
 }
 
 void restart_pads(const std::string& device_folder) {
-    for (int i = 0; i < PAD_COUNT; ++i) close_slot(i);
-    for (PadReport& r : reports) r = PadReport();
+    for (int i = 0; i < PAD_COUNT; ++i) close_slot(i);  // toggle bits kept, so that no tap is seen
     if (watch_fd >= 0) close(watch_fd);
     watch_fd = -1;
     pending.clear();

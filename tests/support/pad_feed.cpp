@@ -7,7 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/program_run.h"
+#include <chrono>
+#include <thread>
 
 std::string pad_record(uint16_t type, uint16_t code, int32_t value) {
     input_event event{};
@@ -28,7 +29,7 @@ PadFeed::~PadFeed() { disconnect(); }
 bool PadFeed::connect(int timeout_ms) {
     for (int waited = 0; fd < 0 && waited <= timeout_ms; waited += 20) {
         fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // ENXIO while nobody reads
-        if (fd < 0) pause_ms(20);
+        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return fd >= 0;
 }

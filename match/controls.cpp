@@ -76,8 +76,13 @@ bool quit_requested() {
 
 void select_nearest_player() {
     int32_t best = 0;
-    for (int32_t i = 1; i < TEAM_SIZE; ++i)
-        if (ball_distance(ball, left_team[i].x, left_team[i].y) < ball_distance(ball, left_team[best].x, left_team[best].y))
+    double nearest = ball_distance(ball, left_team[0].x, left_team[0].y);
+    for (int32_t i = 1; i < TEAM_SIZE; ++i) {
+        double d = ball_distance(ball, left_team[i].x, left_team[i].y);
+        if (d < nearest) {
+            nearest = d;
             best = i;
+        }
+    }
     selected_player = best;
 }

@@ -228,7 +228,8 @@ void start_layer() {
     const char* named = std::getenv("GLACIBALL_GAMEPAD");
     if (named != nullptr && named[0] != '\0') open_pad_stream(named);
     watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch_fd >= 0 && inotify_add_watch(watch_fd, folder.c_str(), IN_CREATE | IN_ATTRIB | IN_MOVED_TO | IN_DELETE) < 0) {
+    const uint32_t news = IN_CREATE | IN_ATTRIB | IN_MOVED_TO | IN_DELETE;
+    if (watch_fd >= 0 && inotify_add_watch(watch_fd, folder.c_str(), news) < 0) {
         close(watch_fd);
         watch_fd = -1;
     }

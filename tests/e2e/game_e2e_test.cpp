@@ -248,8 +248,16 @@ struct GameWithPad : Game {
         ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
         ASSERT_TRUE(run.find_window(TITLE));
         ASSERT_TRUE(pad->connect(5000)) << "the game reads the pipe";
-        ASSERT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) > 1000; }))
-            << "the title screen";
+        ASSERT_TRUE(highlighted(0)) << "the title screen";
+    }
+    // The title's item highlighted; the title gone (a match shown).
+    bool highlighted(int item) {
+        return shows([this, item](const Screenshot& shot) {
+            return menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000;
+        });
+    }
+    bool menu_gone() {
+        return shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; });
     }
     // Whether the screen comes to pass the test within a few seconds (frames are slow under the sanitizers).
     template <typename Test>
@@ -290,14 +298,11 @@ struct GameWithPad : Game {
 TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     // The d-pad moves the highlight, start confirms.
     hold_axis(ABS_HAT0Y, 1, 100);
-    EXPECT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 1, Hue::MENU_YELLOW) > 1000; }))
-        << "REPRENDRE PARTIE highlighted";
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted";
     tap(BTN_DPAD_UP);
-    EXPECT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) > 1000; }))
-        << "NOUVELLE PARTIE highlighted";
+    EXPECT_TRUE(highlighted(0)) << "NOUVELLE PARTIE highlighted";
     tap(BTN_START);
-    EXPECT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; }))
-        << "the match has begun";
+    EXPECT_TRUE(menu_gone()) << "the match has begun";
 
     // The d-pad and the left stick run the user's player.
     Blob before{}, after{};
@@ -336,8 +341,7 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
 
     // East back to the title; a short select does not quit, a held one does.
     tap(BTN_EAST);
-    EXPECT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) > 1000; }))
-        << "the title again";
+    EXPECT_TRUE(highlighted(0)) << "the title again";
     tap(BTN_SELECT);
     pause_ms(1200);
     EXPECT_EQ(run.wait_exit(0), -1) << "a short select";
@@ -349,7 +353,7 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
 
 TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
     run.key("Return");
-    ASSERT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; }));
+    ASSERT_TRUE(menu_gone());
     Blob before{}, after{};
     ASSERT_TRUE(user_player(before));
     run.key_down("Right");
@@ -384,8 +388,7 @@ TEST_F(GameWithPadSettings, RebindsTheConfirmButtonAndNamesTheDamagedLine) {
     pause_ms(200);
     EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "start no longer confirms";
     tap(BTN_SOUTH);
-    EXPECT_TRUE(shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; }))
-        << "south does";
+    EXPECT_TRUE(menu_gone()) << "south does";
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
     std::string said = dir.read("stderr.txt");

@@ -337,7 +337,9 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     };
     EXPECT_EQ(around(Hue::CYAN, 30), 0);
     EXPECT_GT(around(Hue::LIGHT_BLUE, 40), 20);
-    if (user_player(after)) EXPECT_GT(std::max(after.x - before.x, after.y - before.y), 150) << "the cyan player";
+    if (user_player(after)) {
+        EXPECT_GT(std::max(after.x - before.x, after.y - before.y), 150) << "the cyan player";
+    }
 
     // East back to the title; a short select does not quit, a held one does.
     tap(BTN_EAST);

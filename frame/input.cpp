@@ -45,22 +45,23 @@ void SystemState::init_keyboard() {
 void SystemState::update_keyboard() {
     read_keyboard_state(key_bytes);
     for (int k = 0; k < 256; ++k) {
-        if (key_bytes[k] & 0x80) {
-            key_counters[k] += 1;
-            key_counts[k] += 1;
-        } else {
-            // A previous byte with bit 7 set reads negative, so a release
-            // never counts as a tap; only a toggle change between frames does.
-            int d = int(int8_t(prev_key_bytes[k])) - (key_bytes[k] & 1);
-            if (d < 0) d = -d;
-            key_counters[k] = key_counts[k] = (d == 1) ? 1 : 0;
-        }
+        key_counters[k] = next_key_count(key_counters[k], prev_key_bytes[k], key_bytes[k]);
+        key_counts[k] = next_key_count(key_counts[k], prev_key_bytes[k], key_bytes[k]);
         prev_key_bytes[k] = key_bytes[k];
     }
     if (key_counters[keys::PAGE_UP] > 0) tuning_1 += TUNING_STEP;
     if (key_counters[keys::PAGE_DOWN] > 0) tuning_1 -= TUNING_STEP;
     if (key_counters[keys::HOME] > 0) tuning_2 += TUNING_STEP;
     if (key_counters[keys::END] > 0) tuning_2 -= TUNING_STEP;
+}
+
+int32_t next_key_count(int32_t count, uint8_t prev_byte, uint8_t byte) {
+    if (byte & 0x80) return count + 1;
+    // A previous byte with bit 7 set reads negative, so a release never
+    // counts as a tap; only a toggle change between frames does.
+    int d = int(int8_t(prev_byte)) - (byte & 1);
+    if (d < 0) d = -d;
+    return d == 1 ? 1 : 0;
 }
 
 void MouseState::update_mouse() {

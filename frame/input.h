@@ -9,6 +9,10 @@
 // Frames each virtual key has been held (1 on the first); 0 when up; 1 for one
 // frame after a tap that fell entirely between two frames.
 extern int32_t key_counters[256];
+// The counter rule of key_counters, for a key or any button read alike: the
+// new count from the old one and the previous and present bytes of its
+// snapshot (bit 7 down, bit 0 toggled on every press).
+int32_t next_key_count(int32_t count, uint8_t prev_byte, uint8_t byte);
 
 struct MouseState {
     int32_t x, y;                  // pointer as of this frame; y counted from the bottom

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frame/canvas.h"
+#include "frame/gamepads.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
@@ -93,6 +94,7 @@ void run_frame() {
     system_state.update_frame_clock();
     system_state.update_keyboard();
     mouse.update_mouse();
+    update_gamepads();
     if (frame_hooks.upkeep) frame_hooks.upkeep();
     canvas.begin_frame();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -86,7 +86,7 @@ struct FrameHooks {
 extern FrameHooks frame_hooks;
 
 // One frame for either window, up to the swap: frame clock, keyboard,
-// mouse, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw;
+// mouse, gamepads, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw;
 // with a canvas, the clear and the drawing go to it, and it is shown after.
 void run_frame();
 // After the swap: waits out the rest of the shortest frame (16 ms).

@@ -1,9 +1,9 @@
 // game_sounds.cpp: the table of the game's sounds, their slots and their cues.
 #include "game/game_sounds.h"
 
-#include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
+#include "match/controls.h"
 #include "match/sound_cues.h"
 #include "media/sound_bank.h"
 
@@ -45,7 +45,7 @@ void load_game_sounds() {
 }
 
 void play_sound_cues() {
-    if (key_counters[keys::M] == 1) muted = !muted;
+    if (action_pressed(ACTION_MUTE)) muted = !muted;
     uint32_t cues = take_sound_cues();
     if (muted || cues == 0) return;
     for (size_t i = 0; i < sizeof GAME_SOUNDS / sizeof GAME_SOUNDS[0]; ++i) {

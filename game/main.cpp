@@ -7,6 +7,7 @@
 #include "game/game_sounds.h"
 #include "game/screen_mode.h"
 #include "game/start_up.h"
+#include "match/controls.h"
 #include "match/phases.h"
 #include "media/sound_bank.h"
 
@@ -16,6 +17,7 @@ int game_main(int, char**) {
     set_up_screen(command_line.fullscreen);
     load_game_assets();
     load_game_sounds();
+    load_control_settings(control_settings_path());
     frame_hooks.upkeep = [] {
         sound_bank.update_sounds();
         handle_screen_keys();

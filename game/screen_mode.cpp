@@ -1,8 +1,8 @@
 // screen_mode.cpp: the game's canvas and its full-screen key.
 #include "game/screen_mode.h"
 
-#include "frame/input.h"
 #include "frame/window.h"
+#include "match/controls.h"
 
 namespace {
 
@@ -23,5 +23,5 @@ void handle_screen_keys() {
         full_screen_pending = false;
         window_size.set_full_screen(true);
     }
-    if (key_counters[keys::F11] == 1) window_size.set_full_screen(!window_size.full_screen());
+    if (action_pressed(ACTION_FULL_SCREEN)) window_size.set_full_screen(!window_size.full_screen());
 }

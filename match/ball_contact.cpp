@@ -3,9 +3,9 @@
 
 #include <GL/gl.h>
 
-#include "frame/input.h"
-#include "media/sprite.h"
+#include "match/controls.h"
 #include "match/user_player.h"
+#include "media/sprite.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void touch_ball(Player& player) {
     if (player.id != ball_holder) {
         send_ball_away(player);
         ball_holder = player.id;
-    } else if (key_counters[keys::T] > 0 && player.side == 0) {
+    } else if (action_held(ACTION_KICK) && player.side == 0) {
         send_ball_away(player);
     } else {
         // The ball keeps its velocity, so the frame's ball motion moves it off him again.

@@ -9,6 +9,7 @@
 #include "frame/utils.h"
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
+#include "match/controls.h"
 #include "match/match_state.h"
 #include "match/phases.h"
 #include "match/sound_cues.h"
@@ -46,6 +47,7 @@ void play_frame(bool drawing) {
         update_right_marks(p);
         update_left_marks(p);
     }
+    if (action_pressed(ACTION_NEAREST)) select_nearest_player();
     for (Player& p : left_team) {
         control_left_player(p);
         if (drawing) draw_player(p);
@@ -58,7 +60,7 @@ void play_frame(bool drawing) {
     move_ball(ball);
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
-    if (key_counters[keys::SPACE] > 0) game_phase = 0;
+    if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
         draw_score();
         draw_goal_message();

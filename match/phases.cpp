@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "frame/input.h"
 #include "frame/system_state.h"
+#include "match/controls.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/sound_cues.h"
@@ -42,7 +42,7 @@ void run_game_phase() {
         right_goal_count += 1;
         game_phase = 1;
     }
-    if (key_counters[keys::ESCAPE] == 1) std::exit(0);
+    if (quit_requested()) std::exit(0);
 }
 
 void draw_title_screen() {
@@ -65,15 +65,15 @@ void draw_title_screen() {
 }
 
 void handle_menu_keys() {
-    if (key_counters[keys::UP] == 1 && menu_selection > 0) {
+    if (action_pressed(ACTION_UP) && menu_selection > 0) {
         menu_selection -= 1;
         cue_sound(CUE_MENU_MOVE);
     }
-    if (key_counters[keys::DOWN] == 1 && menu_selection <= 1) {
+    if (action_pressed(ACTION_DOWN) && menu_selection <= 1) {
         menu_selection += 1;
         cue_sound(CUE_MENU_MOVE);
     }
-    if (key_counters[keys::ENTER] != 1) return;
+    if (!action_pressed(ACTION_CONFIRM)) return;
     cue_sound(CUE_CONFIRM);
     switch (menu_selection) {
     case MENU_NEW:

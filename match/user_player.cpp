@@ -2,6 +2,7 @@
 #include "match/user_player.h"
 
 #include "frame/input.h"
+#include "match/controls.h"
 #include "match/movement.h"
 #include "match/teammate_rules.h"
 
@@ -24,10 +25,10 @@ void control_left_player(Player& player) {
 }
 
 void move_user_player(Player& player) {
-    if (key_counters[keys::UP] > 0) advance(player.y, USER_SPEED);
-    if (key_counters[keys::DOWN] > 0) advance(player.y, -USER_SPEED);
-    if (key_counters[keys::LEFT] > 0) advance(player.x, -USER_SPEED);
-    if (key_counters[keys::RIGHT] > 0) advance(player.x, USER_SPEED);
+    if (action_held(ACTION_UP)) advance(player.y, USER_SPEED);
+    if (action_held(ACTION_DOWN)) advance(player.y, -USER_SPEED);
+    if (action_held(ACTION_LEFT)) advance(player.x, -USER_SPEED);
+    if (action_held(ACTION_RIGHT)) advance(player.x, USER_SPEED);
     edge_push(player);
     // Any index, the keeper too, is pushed out of both goal mouths.
     push_from_goal_mouths(player, USER_GOAL_RADIUS, USER_GOAL_PUSH);

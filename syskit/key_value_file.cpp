@@ -34,18 +34,6 @@ void split_lines(const std::string& text, std::vector<std::string>& lines) {
     }
 }
 
-// The key and value of a "key = value" line: exactly two pieces at "=", trimmed.
-bool key_and_value(const std::string& line, std::string& key, std::string& value) {
-    std::vector<std::string> pieces;
-    text_utils.split(line, "=", pieces);
-    if (pieces.size() != 2) return false;
-    key = pieces[0];
-    value = pieces[1];
-    text_utils.trim(key);
-    text_utils.trim(value);
-    return true;
-}
-
 // Writes lines into a new file beside path and renames it over path, so that
 // a failed write leaves the old file whole.
 void replace_file_lines(const std::string& path, const std::vector<std::string>& lines) {
@@ -59,6 +47,17 @@ void replace_file_lines(const std::string& path, const std::vector<std::string>&
 }
 
 }  // namespace
+
+bool parse_config_line(const std::string& line, std::string& key, std::string& value) {
+    std::vector<std::string> pieces;
+    text_utils.split(line, "=", pieces);
+    if (pieces.size() != 2) return false;
+    key = pieces[0];
+    value = pieces[1];
+    text_utils.trim(key);
+    text_utils.trim(value);
+    return true;
+}
 
 void ConfigFile::load_lines(const std::string& path, bool parse) {
     if (!file_utils.file_exists(path)) fatal_error(path);
@@ -83,7 +82,7 @@ void ConfigFile::parse_values() {
     values.clear();
     std::string key, value;
     for (const std::string& line : lines)
-        if (key_and_value(line, key, value)) values[key] = value;
+        if (parse_config_line(line, key, value)) values[key] = value;
 }
 
 std::string get_config_value(const std::string& path, const std::string& key) {
@@ -111,7 +110,7 @@ void set_config_value(const std::string& path, const std::string& key, const std
     config.load_lines(path, true);
     std::string line_key, line_value;
     for (std::string& line : config.lines)
-        if (key_and_value(line, line_key, line_value) && line_key == key)
+        if (parse_config_line(line, line_key, line_value) && line_key == key)
             line = line.substr(0, line.find('=') + 1) + " " + value;
     replace_file_lines(path, config.lines);
 }

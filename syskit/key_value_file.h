@@ -19,6 +19,10 @@ struct ConfigFile {
     void parse_values();  // clean_lines, then values from the "key = value" lines
 };
 
+// The key and value of a "key = value" line: exactly two pieces at "=",
+// both trimmed; false for any other line.
+bool parse_config_line(const std::string& line, std::string& key, std::string& value);
+
 std::string get_config_value(const std::string& path, const std::string& key);  // "" when absent
 int32_t get_config_int(const std::string& path, const std::string& key);        // 0 when absent
 float get_config_float(const std::string& path, const std::string& key);        // 0 when absent

@@ -53,8 +53,13 @@ xdotool keydown Right; sleep 0.8; xdotool keyup Right
 shot match.jpg
 finish
 
-# The tour, each scene after a little input so that it shows its pieces at work.
-start "Glaciball - visite des outils" build/examples/toolkit_tour/toolkit_tour
+# The tour, each scene after a little input so that it shows its pieces at work; pad 1 is fed
+# through a pipe of input_event records.
+pad="$(mktemp -u)"
+mkfifo "$pad"
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo" "$pad"' EXIT
+GLACIBALL_GAMEPAD="$pad" start "Glaciball - visite des outils" build/examples/toolkit_tour/toolkit_tour
+exec 4>"$pad"
 xdotool keydown s; sleep 0.5; xdotool keyup s
 xdotool keydown d; sleep 0.1; xdotool keyup d
 sleep 0.3
@@ -74,4 +79,12 @@ sleep 1.2
 shot tour_effects.png
 key F5
 shot tour_text.png
+key F6
+# South held, the left stick to the right, the right trigger pulled (type 1 a key, 3 an axis, 0 the report).
+python3 -c 'import struct, sys
+sys.stdout.buffer.write(b"".join(struct.pack("llHHi", 0, 0, t, c, v)
+                                 for t, c, v in [(1, 0x130, 1), (3, 0, 32767), (3, 5, 255), (0, 0, 0)]))' >&4
+sleep 0.4
+shot tour_pads.png
+exec 4>&-
 finish

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the toolkit tour and starts it: five scenes of the framework at work (F1-F5, Escape quits).
+# Builds the toolkit tour and starts it: six scenes of the framework at work (F1-F6, Escape quits).
 #   tools/tour.sh [--native]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,5 @@
-// main.cpp: the toolkit tour: one 1024 x 768 window, five scenes switched with
-// F1-F5, each showing part of the framework, the keys of the scene shown in a
+// main.cpp: the toolkit tour: one 1024 x 768 window, six scenes switched with
+// F1-F6, each showing part of the framework, the keys of the scene shown in a
 // help line at the bottom; Escape quits.
 //   toolkit_tour [--native] [--assets DIR] [--bench]
 // --native runs the same frames in the native window (F11: full screen);
@@ -30,6 +30,7 @@ const TourScene tour_scenes[] = {
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
     {"Textes", "", text_scene_start, text_scene_frame},
+    {"Manettes", "manettes : boutons, sticks, g\xE2" "chettes", pads_scene_start, pads_scene_frame},
 };
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
 

@@ -1,13 +1,19 @@
 // The game played through its real window: the title menu, a match run with
-// the arrow keys and the mouse, back to the title, and both ways out.
+// the arrow keys and the mouse, back to the title, and both ways out; and
+// the same with a gamepad fed through a pipe.
 #include <gtest/gtest.h>
+#include <linux/input.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/pad_feed.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -235,6 +241,174 @@ TEST_F(Game, PlayAMatch) {
     EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// The game played with a gamepad only, fed through a pipe named by
+// GLACIBALL_GAMEPAD: the menu, a match run with the d-pad and the stick, the
+// nearest player taken over, back to the title, and the held select.
+struct GameWithPad : Game {
+    TempDir dir;
+    std::unique_ptr<PadFeed> pad;
+    void SetUp() override {
+        ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+        pad.reset(new PadFeed(dir.file("pad")));
+        // No sound device: the audio library's own complaints would fill standard error.
+        run.environment = {"GLACIBALL_GAMEPAD=" + pad->path, "XDG_CONFIG_HOME=" + dir.file("config"),
+                           "SDL_AUDIODRIVER=dummy"};
+        run.stderr_file = dir.file("stderr.txt");
+        ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+        ASSERT_TRUE(run.find_window(TITLE));
+        ASSERT_TRUE(pad->connect(5000)) << "the game reads the pipe";
+        ASSERT_TRUE(highlighted(0)) << "the title screen";
+    }
+    // The title's item highlighted; the title gone (a match shown).
+    bool highlighted(int item) {
+        return shows([this, item](const Screenshot& shot) {
+            return menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000;
+        });
+    }
+    bool menu_gone() {
+        return shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; });
+    }
+    // Whether the screen comes to pass the test within a few seconds (frames are slow under the sanitizers).
+    template <typename Test>
+    bool shows(Test test) {
+        for (int waited = 0; waited < 5000; waited += 50) {
+            if (test(run.screenshot())) return true;
+            pause_ms(50);
+        }
+        return false;
+    }
+    // A press held a few frames, so that it is seen as a press whatever the frame rate.
+    void tap(uint16_t code) {
+        pad->press(code);
+        pause_ms(100);
+        pad->release(code);
+        pause_ms(100);
+    }
+    // The user's player: the largest cyan area, looked for again for a while
+    // when none shows (the ball he carries is drawn over him).
+    bool user_player(Blob& found) {
+        for (int i = 0; i < 40; ++i) {
+            found.area = 0;
+            for (const Blob& b : find_blobs(run.screenshot()))
+                if (b.hue == Hue::CYAN && b.area > found.area) found = b;
+            if (found.area > 0) return true;
+            pause_ms(50);
+        }
+        return false;
+    }
+    void hold_axis(uint16_t code, int32_t value, int ms) {
+        pad->move(code, value);
+        pause_ms(ms);
+        pad->move(code, 0);
+        pause_ms(50);
+    }
+};
+
+TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
+    // The d-pad moves the highlight, start confirms.
+    hold_axis(ABS_HAT0Y, 1, 100);
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted";
+    tap(BTN_DPAD_UP);
+    EXPECT_TRUE(highlighted(0)) << "NOUVELLE PARTIE highlighted";
+    tap(BTN_START);
+    EXPECT_TRUE(menu_gone()) << "the match has begun";
+
+    // The d-pad and the left stick run the user's player.
+    Blob before{}, after{};
+    ASSERT_TRUE(user_player(before));
+    hold_axis(ABS_HAT0X, 1, 400);
+    ASSERT_TRUE(user_player(after));
+    EXPECT_GT(after.x - before.x, 40) << "d-pad right";
+    EXPECT_LE(std::abs(after.y - before.y), 6);
+    before = after;
+    hold_axis(ABS_Y, -32768, 400);  // the stick up (the kernel's up is negative)
+    ASSERT_TRUE(user_player(after));
+    EXPECT_GT(after.y - before.y, 40) << "stick up";
+    EXPECT_LE(std::abs(after.x - before.x), 6);
+
+    // Into the lower-left corner, away from the play (the stick both ways at
+    // once); west takes over a player nearer the ball.
+    pad->send(pad_axis(ABS_X, -32768) + pad_axis(ABS_Y, 32767) + pad_report());
+    pause_ms(2800);
+    pad->send(pad_axis(ABS_X, 32767) + pad_axis(ABS_Y, -32768) + pad_report());  // out of the very corner
+    pause_ms(250);
+    pad->send(pad_axis(ABS_X, 0) + pad_axis(ABS_Y, 0) + pad_report());
+    pause_ms(50);
+    ASSERT_TRUE(user_player(before));
+    EXPECT_LT(before.x, 200);
+    EXPECT_LT(before.y, 200);
+    tap(BTN_WEST);
+    // He is a teammate again (the one taken over may hide under a teammate who shares his place).
+    Screenshot shot = run.screenshot();
+    auto around = [&](Hue hue, int reach) {
+        return count_hue(shot, hue, std::max(0, before.x - reach), std::max(0, before.y - reach), before.x + reach,
+                         before.y + reach);
+    };
+    EXPECT_EQ(around(Hue::CYAN, 30), 0);
+    EXPECT_GT(around(Hue::LIGHT_BLUE, 40), 20);
+    if (user_player(after)) {
+        EXPECT_GT(std::max(after.x - before.x, after.y - before.y), 150) << "the cyan player";
+    }
+
+    // East back to the title; a short select does not quit, a held one does.
+    tap(BTN_EAST);
+    EXPECT_TRUE(highlighted(0)) << "the title again";
+    tap(BTN_SELECT);
+    pause_ms(1200);
+    EXPECT_EQ(run.wait_exit(0), -1) << "a short select";
+    pad->press(BTN_SELECT);
+    EXPECT_EQ(run.wait_exit(600), -1) << "before the second is up";
+    EXPECT_EQ(run.wait_exit(5000), 0) << "select held a second ends the program normally";
+    EXPECT_EQ(dir.read("stderr.txt"), "");
+}
+
+TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
+    run.key("Return");
+    ASSERT_TRUE(menu_gone());
+    Blob before{}, after{};
+    ASSERT_TRUE(user_player(before));
+    run.key_down("Right");
+    pause_ms(400);
+    run.key_up("Right");
+    pause_ms(50);
+    ASSERT_TRUE(user_player(after));
+    EXPECT_GT(after.x - before.x, 40);
+    // The pad gone mid-press: nothing held stays held, the game runs on.
+    pad->move(ABS_HAT0X, 1);
+    pause_ms(100);
+    pad->disconnect();
+    pause_ms(100);
+    ASSERT_TRUE(user_player(before));
+    pause_ms(300);
+    ASSERT_TRUE(user_player(after));
+    EXPECT_LE(std::abs(after.x - before.x), 6) << "the d-pad of the gone pad reads up";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// A settings file in the user's config folder rebinds a pad button; its damaged line is named.
+struct GameWithPadSettings : GameWithPad {
+    void SetUp() override {
+        dir.write("config/glaciball/controls.conf", "confirm_pad = south\nkick_pad = nothing\n");
+        GameWithPad::SetUp();
+    }
+};
+
+TEST_F(GameWithPadSettings, RebindsTheConfirmButtonAndNamesTheDamagedLine) {
+    tap(BTN_START);
+    pause_ms(200);
+    EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "start no longer confirms";
+    tap(BTN_SOUTH);
+    EXPECT_TRUE(menu_gone()) << "south does";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+    std::string said = dir.read("stderr.txt");
+    EXPECT_NE(said.find(dir.file("config/glaciball/controls.conf") + ": \"kick_pad = nothing\": no pad button"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The toolkit tour through its real window: each scene switched to with real
 // keys, driven with real key and pointer events, and checked on screenshots.
 #include <gtest/gtest.h>
+#include <linux/input.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "tests/support/disk_audio.h"
+#include "tests/support/pad_feed.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tour/tour_driver.h"
@@ -286,6 +288,48 @@ TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
     tour.run.key("t");
     pause_ms(1300);
     EXPECT_GT(count_pixels(tour.run.screenshot(), 312, 234, 712, 534, tunnel_wall), centre * 6 / 10) << "and back";
+    tour.quit();
+}
+
+// The pads scene with pad 1 fed through a pipe: its panel lights up when the
+// pad connects, a held button and a pulled trigger light, the stick's dot
+// follows the stick, and all goes dim again when the pad goes.
+TEST(Tour, PadsSceneShowsTheFedPadsButtonsSticksAndTriggers) {
+    TourRun tour;
+    PadFeed pad(tour.dir.file("pad"));
+    tour.run.environment = {"GLACIBALL_GAMEPAD=" + pad.path};
+    ASSERT_TRUE(tour.start());
+    ASSERT_TRUE(pad.connect(5000));
+    tour.show("F6");
+    // Pad 1's panel has its lower-left corner at (32, 410).
+    const int south_x = 32 + 364, south_y = 410 + 172;
+    const int stick_x = 32 + 160, stick_y = 410 + 80;
+    auto lit = [](Rgb c) { return near(c, {255, 217, 51}, 40); };
+    auto dot = [](Rgb c) { return near(c, {77, 230, 255}, 40); };
+    auto dim_unplugged = [](Rgb c) { return near(c, {41, 46, 56}, 12); };
+    Screenshot shot = tour.run.screenshot();
+    EXPECT_TRUE(dim_unplugged(at(shot, south_x, south_y))) << "no writer yet: pad 1 is absent";
+    EXPECT_EQ(count_pixels(shot, 0, 30, W, H, lit), 0);
+
+    pad.send(pad_key(BTN_SOUTH, true) + pad_axis(ABS_X, 32767) + pad_axis(ABS_RZ, 255) + pad_report());
+    pause_ms(300);
+    shot = tour.run.screenshot();
+    EXPECT_GT(count_pixels(shot, south_x - 8, south_y - 8, south_x + 8, south_y + 8, lit), 200) << "south held";
+    EXPECT_GT(count_pixels(shot, stick_x + 30, stick_y - 6, stick_x + 46, stick_y + 6, dot), 100) << "dot right";
+    EXPECT_EQ(count_pixels(shot, stick_x - 6, stick_y - 6, stick_x + 6, stick_y + 6, dot), 0) << "off the centre";
+    EXPECT_GT(count_pixels(shot, 32 + 436, 410 + 160, 32 + 444, 410 + 260, lit), 600) << "right trigger full";
+    EXPECT_EQ(count_pixels(shot, 528, 30, W, 740, lit) + count_pixels(shot, 0, 30, 500, 380, lit), 0)
+        << "the other pads' panels stay dark";
+
+    pad.send(pad_key(BTN_SOUTH, false) + pad_axis(ABS_X, 0) + pad_axis(ABS_Y, -32768) + pad_report());
+    pause_ms(300);
+    shot = tour.run.screenshot();
+    EXPECT_EQ(count_pixels(shot, south_x - 8, south_y - 8, south_x + 8, south_y + 8, lit), 0) << "south let go";
+    EXPECT_GT(count_pixels(shot, stick_x - 6, stick_y + 30, stick_x + 6, stick_y + 46, dot), 100) << "dot up";
+
+    pad.disconnect();
+    pause_ms(300);
+    EXPECT_TRUE(dim_unplugged(at(tour.run.screenshot(), south_x, south_y))) << "the pad gone";
     tour.quit();
 }
 

@@ -1,0 +1,129 @@
+// control_settings.cpp: the user's settings file that rebinds the actions,
+// and the names of keys and pad buttons it writes.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "frame/utils.h"
+#include "match/controls.h"
+#include "platform/key_codes.h"
+#include "platform/pad_codes.h"
+#include "syskit/file_records.h"
+#include "syskit/key_value_file.h"
+
+namespace {
+
+struct NamedCode {
+    const char* name;
+    int code;
+};
+
+// Keys besides the letters, digits and function keys, which are named by themselves.
+const NamedCode KEY_NAMES[] = {
+    {"BACKSPACE", keys::BACKSPACE}, {"TAB", keys::TAB},         {"ENTER", keys::ENTER},
+    {"SHIFT", keys::SHIFT},         {"CONTROL", keys::CONTROL}, {"ALT", keys::ALT},
+    {"ESCAPE", keys::ESCAPE},       {"SPACE", keys::SPACE},     {"PAGE_UP", keys::PAGE_UP},
+    {"PAGE_DOWN", keys::PAGE_DOWN}, {"END", keys::END},         {"HOME", keys::HOME},
+    {"LEFT", keys::LEFT},           {"UP", keys::UP},           {"RIGHT", keys::RIGHT},
+    {"DOWN", keys::DOWN},           {"INSERT", keys::INSERT},   {"DELETE", keys::DELETE},
+};
+
+const char* const PAD_BUTTON_NAMES[pads::BUTTON_COUNT] = {
+    "south", "east", "west", "north", "left_shoulder", "right_shoulder", "left_trigger", "right_trigger",
+    "select", "start", "mode", "left_stick", "right_stick", "dpad_up", "dpad_down", "dpad_left", "dpad_right",
+};
+
+const std::uintmax_t LARGEST_FILE = 64 * 1024;  // bytes; a settings file is a few lines
+const int MOST_MESSAGES = 20;            // damaged entries named before the rest are only counted
+
+int key_of_name(const std::string& name) {
+    for (int code = 0; code < 256; ++code)
+        if (!control_key_name(code).empty() && control_key_name(code) == name) return code;
+    return -1;
+}
+
+// NO_PAD_BUTTON for "none"; -2 for a name that is no button.
+int pad_button_of_name(const std::string& name) {
+    if (name == "none") return NO_PAD_BUTTON;
+    for (int b = 0; b < pads::BUTTON_COUNT; ++b)
+        if (name == PAD_BUTTON_NAMES[b]) return b;
+    return -2;
+}
+
+// Why the line cannot be used, or "" when it has rebound an action.
+std::string apply_line(const std::string& line) {
+    std::string key, value;
+    if (!parse_config_line(line, key, value)) return "not a \"name = value\" line";
+    for (ControlBinding& binding : control_bindings) {
+        std::string action = binding.name;
+        if (key == action + "_key") {
+            int code = key_of_name(value);
+            if (code < 0) return "no key is named \"" + value + "\"";
+            binding.key = code;
+            return "";
+        }
+        if (key == action + "_pad") {
+            int button = pad_button_of_name(value);
+            if (button == -2) return "no pad button is named \"" + value + "\"";
+            binding.pad_button = button;
+            return "";
+        }
+    }
+    return "no setting is named \"" + key + "\"";
+}
+
+void say(const std::string& path, const std::string& what) {
+    std::fprintf(stderr, "glaciball: %s: %s\n", path.c_str(), what.c_str());
+}
+
+}  // namespace
+
+std::string control_key_name(int key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, char(key));
+    if (key >= keys::F1 && key <= keys::F12) return "F" + text_utils.int_to_text(key - keys::F1 + 1);
+    for (const NamedCode& k : KEY_NAMES)
+        if (k.code == key) return k.name;
+    return "";
+}
+
+std::string pad_button_name(int button) {
+    if (button < 0 || button >= pads::BUTTON_COUNT) return "none";
+    return PAD_BUTTON_NAMES[button];
+}
+
+std::string control_settings_path() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (config != nullptr && config[0] == '/') return std::string(config) + "/glaciball/controls.conf";
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/glaciball/controls.conf";
+    return "";
+}
+
+void load_control_settings(const std::string& path) {
+    for (int a = 0; a < ACTION_COUNT; ++a) control_bindings[a] = DEFAULT_BINDINGS[a];
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error)) return;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > LARGEST_FILE) {
+        say(path, "too large for a settings file (" + std::to_string(size) + " bytes); the default controls are used");
+        return;
+    }
+    FileReader probe;
+    if (error || !file_utils.file_exists(path) || !probe.read_whole_file(path)) {
+        say(path, "cannot be read; the default controls are used");
+        return;
+    }
+    ConfigFile file;
+    file.load_lines(path, false);
+    file.clean_lines();
+    int damaged = 0;
+    for (const std::string& line : file.lines) {
+        std::string why = apply_line(line);
+        if (why.empty()) continue;
+        if (++damaged <= MOST_MESSAGES) say(path, "\"" + line + "\": " + why + "; the line is ignored");
+    }
+    if (damaged > MOST_MESSAGES)
+        say(path, text_utils.int_to_text(damaged - MOST_MESSAGES) + " more damaged lines, not named");
+}

@@ -1,0 +1,57 @@
+// controls.h: what the player does, read from the keys and the gamepads.
+// Each action has a key and a pad button (any connected pad); the left
+// stick also runs. load_control_settings, once at start, may rebind them
+// from the user's settings file; the rules ask action_held (> 0) or
+// action_pressed (== 1) as they would ask a key's counter.
+#pragma once
+#include <string>
+
+enum Action : int {
+    ACTION_UP,           // runs the user's player up; moves the title menu up
+    ACTION_DOWN,
+    ACTION_LEFT,
+    ACTION_RIGHT,
+    ACTION_KICK,         // T, south
+    ACTION_NEAREST,      // C, west: takes over the left-team player nearest the ball
+    ACTION_TITLE,        // Space, east: back to the title
+    ACTION_CONFIRM,      // Enter, start: the highlighted title-menu item
+    ACTION_QUIT,         // Escape; select held for QUIT_HOLD_MS
+    ACTION_MUTE,         // M
+    ACTION_FULL_SCREEN,  // F11
+    ACTION_COUNT
+};
+
+const int NO_PAD_BUTTON = -1;
+struct ControlBinding {
+    const char* name;  // in the settings file: <name>_key and <name>_pad
+    int key;           // a code of key_counters (keys::T ...)
+    int pad_button;    // a pads::Button, or NO_PAD_BUTTON
+};
+extern const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT];
+extern ControlBinding control_bindings[ACTION_COUNT];  // as in use
+
+const float QUIT_HOLD_MS = 1000;  // the pad's quit button ends the program when held this long
+const float STICK_RUN = 0.5f;     // the left stick runs once pushed this far past its dead zone
+
+// The action's key or pad button held; for the four directions, also the
+// left stick of a connected pad pushed that way.
+bool action_held(Action action);
+// The action's key or pad button went down this frame (its counter is 1).
+bool action_pressed(Action action);
+// Once a frame: the quit key pressed, or the quit pad button held long enough.
+bool quit_requested();
+// The left-team player nearest the ball becomes the user's (the lower index when two are as near).
+void select_nearest_player();
+
+// Names of keys and pad buttons as the settings file writes them ("T",
+// "SPACE", "F11"; "south", "dpad_up"); "" for a code without one.
+std::string control_key_name(int key);
+std::string pad_button_name(int button);
+// $XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by
+// default); "" when neither folder is known.
+std::string control_settings_path();
+// The defaults, then the bindings the file sets, one "<action>_key = KEY"
+// or "<action>_pad = button" a line ("none" for no pad button). A missing
+// file means the defaults; a file that cannot be read too, with a line on
+// standard error, as each damaged entry gets one (the default then stays).
+void load_control_settings(const std::string& path);

@@ -1,0 +1,292 @@
+// The game's actions from the keys and the pads, the nearest-player choice,
+// the pad's held quit, and the settings file that rebinds them.
+#include <linux/input.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "frame/gamepads.h"
+#include "match/ball_contact.h"
+#include "match/controls.h"
+#include "match/match_frame.h"
+#include "tests/match/match_fixture.h"
+#include "tests/support/pad_feed.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct GameControls : MatchTest {
+    void SetUp() override {
+        MatchTest::SetUp();
+        for (Gamepad& pad : gamepads) pad = Gamepad();
+        load_control_settings("");
+    }
+    void TearDown() override {
+        for (Gamepad& pad : gamepads) pad = Gamepad();
+        load_control_settings("");
+    }
+};
+
+TEST_F(GameControls, EachActionFromItsKeyOrFromItsButtonOnAnyConnectedPad) {
+    const struct {
+        Action action;
+        int key;
+        int button;
+    } defaults[] = {
+        {ACTION_UP, keys::UP, pads::DPAD_UP},           {ACTION_DOWN, keys::DOWN, pads::DPAD_DOWN},
+        {ACTION_LEFT, keys::LEFT, pads::DPAD_LEFT},     {ACTION_RIGHT, keys::RIGHT, pads::DPAD_RIGHT},
+        {ACTION_KICK, keys::T, pads::SOUTH},            {ACTION_NEAREST, keys::C, pads::WEST},
+        {ACTION_TITLE, keys::SPACE, pads::EAST},        {ACTION_CONFIRM, keys::ENTER, pads::START},
+        {ACTION_QUIT, keys::ESCAPE, pads::SELECT},      {ACTION_MUTE, keys::M, NO_PAD_BUTTON},
+        {ACTION_FULL_SCREEN, keys::F11, NO_PAD_BUTTON},
+    };
+    for (const auto& d : defaults) {
+        SetUp();
+        SCOPED_TRACE(DEFAULT_BINDINGS[d.action].name);
+        EXPECT_FALSE(action_held(d.action));
+        key_counters[d.key] = 1;
+        EXPECT_TRUE(action_held(d.action));
+        EXPECT_TRUE(action_pressed(d.action));
+        key_counters[d.key] = 2;
+        EXPECT_TRUE(action_held(d.action));
+        EXPECT_FALSE(action_pressed(d.action));
+        key_counters[d.key] = 0;
+        if (d.button == NO_PAD_BUTTON) continue;
+        gamepads[3].counters[d.button] = 1;
+        EXPECT_FALSE(action_held(d.action)) << "a pad that is not connected";
+        gamepads[3].connected = 1;
+        EXPECT_TRUE(action_held(d.action));
+        EXPECT_TRUE(action_pressed(d.action));
+        gamepads[3].counters[d.button] = 5;
+        EXPECT_TRUE(action_held(d.action));
+        EXPECT_FALSE(action_pressed(d.action));
+    }
+}
+
+TEST_F(GameControls, TheLeftStickRunsOncePushedHalfWay) {
+    gamepads[1].connected = 1;
+    const struct {
+        float x, y;
+        bool up, down, left, right;
+    } cases[] = {
+        {0, 0, false, false, false, false},     {0.49f, 0, false, false, false, false},
+        {0.6f, 0, false, false, false, true},   {-0.6f, 0, false, false, true, false},
+        {0, 0.9f, true, false, false, false},   {0, -0.9f, false, true, false, false},
+        {0.7f, 0.7f, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        gamepads[1].left_x = c.x;
+        gamepads[1].left_y = c.y;
+        EXPECT_EQ(action_held(ACTION_UP), c.up) << c.x << ", " << c.y;
+        EXPECT_EQ(action_held(ACTION_DOWN), c.down) << c.x << ", " << c.y;
+        EXPECT_EQ(action_held(ACTION_LEFT), c.left) << c.x << ", " << c.y;
+        EXPECT_EQ(action_held(ACTION_RIGHT), c.right) << c.x << ", " << c.y;
+        EXPECT_FALSE(action_pressed(ACTION_RIGHT)) << "the stick does not move the menu";
+    }
+    // The stick runs the user's player as the arrows do.
+    gamepads[1].left_x = 1;
+    gamepads[1].left_y = 0;
+    Player& p = left_team[selected_player];
+    p.x = 300;
+    p.y = 300;
+    run_match_logic();
+    EXPECT_EQ(p.x, 304);
+    EXPECT_EQ(p.y, 300);
+}
+
+TEST_F(GameControls, SelectEndsTheProgramOnlyWhenHeldASecond) {
+    gamepads[0].connected = 1;
+    const struct {
+        int32_t counter;
+        float ms;
+        bool quit;
+    } frames[] = {
+        {1, 5000, false}, {2, 5500, false}, {3, 5999, false}, {4, 6000, true},
+        {0, 6020, false}, {1, 6040, false}, {2, 6900, false},  // let go in between: the second starts again
+        {3, 7040, true},
+    };
+    for (const auto& f : frames) {
+        gamepads[0].counters[pads::SELECT] = f.counter;
+        now_ms = f.ms;
+        EXPECT_EQ(quit_requested(), f.quit) << "at " << f.ms;
+    }
+    gamepads[0].counters[pads::SELECT] = 0;
+    key_counters[keys::ESCAPE] = 1;
+    EXPECT_TRUE(quit_requested()) << "Escape at once";
+    key_counters[keys::ESCAPE] = 2;
+    EXPECT_FALSE(quit_requested());
+}
+
+TEST_F(GameControls, NearestPlayerToTheBallIsTakenOverByCOrWest) {
+    const struct {
+        float ball_x, ball_y;
+        int32_t selected;
+    } cases[] = {
+        {50, 384, 0},   // on the keeper
+        {260, 640, 1},  // by the upper defender
+        {500, 340, 4},
+        {375, 655, 1},  // as near to 1 (250, 655) as to 3 (500, 655): the lower index
+    };
+    for (const auto& c : cases) {
+        for (bool pad : {false, true}) {
+            SetUp();
+            ball = Ball{c.ball_x, c.ball_y, 0, 0};
+            if (pad) {
+                gamepads[2].connected = 1;
+                gamepads[2].counters[pads::WEST] = 1;
+            } else {
+                key_counters[keys::C] = 1;
+            }
+            run_match_logic();
+            EXPECT_EQ(selected_player, c.selected) << c.ball_x << ", " << c.ball_y << (pad ? " west" : " C");
+        }
+    }
+    // On the frame the key goes down only.
+    SetUp();
+    ball = Ball{255, 335, 0, 0};
+    key_counters[keys::C] = 1;
+    run_match_logic();
+    EXPECT_EQ(selected_player, 2);
+    ball = Ball{500, 650, 0, 0};
+    key_counters[keys::C] = 2;
+    run_match_logic();
+    EXPECT_EQ(selected_player, 2);
+}
+
+// A pad fed through a real pipe, read by the frame's update, kicks as T does:
+// the holder sends the ball away at half his offset instead of carrying it.
+TEST_F(GameControls, SouthFedThroughAPipeKicks) {
+    TempDir dir;
+    PadFeed feed(dir.file("pad"));
+    pads::restart_pads(dir.file("no-devices"));
+    ASSERT_EQ(pads::open_pad_stream(feed.path), 0);
+    ASSERT_TRUE(feed.connect(1000));
+    Player& p = left_team[selected_player];
+    for (bool kick : {false, true}) {
+        if (kick) {
+            ASSERT_TRUE(feed.press(BTN_SOUTH));
+        }
+        update_gamepads();
+        p.x = 300;
+        p.y = 300;
+        ball = Ball{320, 310, 0, 0};
+        ball_holder = p.id;
+        touch_ball(p);
+        EXPECT_EQ(ball.vx, kick ? 10 : 0) << (kick ? "kicked" : "carried");
+        EXPECT_EQ(ball.vy, kick ? 5 : 0);
+        EXPECT_EQ(ball.x, kick ? 320 : 300);
+    }
+    feed.disconnect();
+    update_gamepads();
+    EXPECT_FALSE(action_held(ACTION_KICK)) << "the pad gone";
+    pads::restart_pads("");
+}
+
+struct ControlSettingsFile : GameControls {
+    TempDir dir;
+    std::string path() const { return dir.file("glaciball/controls.conf"); }
+    std::string load(const std::string& text) {
+        dir.write("glaciball/controls.conf", text);
+        testing::internal::CaptureStderr();
+        load_control_settings(path());
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(ControlSettingsFile, AFileRebindsKeysAndPadButtons) {
+    std::string said = load("// my controls\r\nkick_key = K\r\nkick_pad = north\r\nnearest_key=F2\r\n"
+                            "title_pad = none\r\nmute_pad = mode\r\nfull_screen_key = ENTER\r\n");
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::K);
+    EXPECT_EQ(control_bindings[ACTION_KICK].pad_button, pads::NORTH);
+    EXPECT_EQ(control_bindings[ACTION_NEAREST].key, keys::F2);
+    EXPECT_EQ(control_bindings[ACTION_TITLE].pad_button, NO_PAD_BUTTON);
+    EXPECT_EQ(control_bindings[ACTION_TITLE].key, keys::SPACE) << "untouched";
+    EXPECT_EQ(control_bindings[ACTION_MUTE].pad_button, pads::MODE);
+    EXPECT_EQ(control_bindings[ACTION_FULL_SCREEN].key, keys::ENTER);
+    key_counters[keys::T] = 1;
+    EXPECT_FALSE(action_held(ACTION_KICK)) << "T no longer kicks";
+    key_counters[keys::K] = 1;
+    EXPECT_TRUE(action_held(ACTION_KICK));
+    // Loading again starts from the defaults.
+    load("");
+    EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::T);
+}
+
+TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {
+    std::string said = load("kick_key = K\n"
+                            "kick_key T\n"              // no equals sign
+                            "kik_key = T\n"             // no such setting
+                            "confirm_key = RETURN\n"    // no such key
+                            "confirm_pad = triangle\n"  // no such button
+                            "= south\n"
+                            "up_key = W = X\n"
+                            "down_key = S\n");
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+    for (const char* named : {"\"kick_key T\"", "\"kik_key = T\"", "RETURN", "triangle", "\"= south\"", "W = X"})
+        EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;
+    EXPECT_NE(said.find(path()), std::string::npos) << said;
+    EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::K);
+    EXPECT_EQ(control_bindings[ACTION_DOWN].key, keys::S);
+    EXPECT_EQ(control_bindings[ACTION_CONFIRM].key, keys::ENTER);
+    EXPECT_EQ(control_bindings[ACTION_CONFIRM].pad_button, pads::START);
+    EXPECT_EQ(control_bindings[ACTION_UP].key, keys::UP);
+}
+
+TEST_F(ControlSettingsFile, MissingUnreadableOrHugeFilesMeanTheDefaults) {
+    testing::internal::CaptureStderr();
+    load_control_settings(dir.file("none/controls.conf"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a missing file is no fault";
+    EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::T);
+
+    // Garbage: named line by line up to a limit, then counted; nothing rebound.
+    std::string garbage;
+    for (int i = 0; i < 200; ++i) garbage += char(0x80 + i % 100) + std::string("x\x01y\n");
+    std::string said = load(garbage);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 21) << said;
+    EXPECT_NE(said.find("more damaged lines"), std::string::npos) << said;
+
+    said = load(std::string(70000, 'a'));
+    EXPECT_NE(said.find("too large"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    ASSERT_EQ(mkdir(dir.file("folder.conf").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    load_control_settings(dir.file("folder.conf"));
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("folder.conf: cannot be read"), std::string::npos) << said;
+    for (int a = 0; a < ACTION_COUNT; ++a) EXPECT_EQ(control_bindings[a].key, DEFAULT_BINDINGS[a].key);
+}
+
+TEST(ControlSettingsPath, UnderTheUsersConfigFolder) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string saved_config = config ? config : "", saved_home = home ? home : "";
+    setenv("HOME", "/home/ana", 1);
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(control_settings_path(), "/cfg/glaciball/controls.conf");
+    setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(control_settings_path(), "/home/ana/.config/glaciball/controls.conf");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(control_settings_path(), "/home/ana/.config/glaciball/controls.conf");
+    unsetenv("HOME");
+    EXPECT_EQ(control_settings_path(), "");
+    if (config) setenv("XDG_CONFIG_HOME", saved_config.c_str(), 1);
+    if (home) setenv("HOME", saved_home.c_str(), 1);
+}
+
+TEST(ControlNames, KeysAndButtonsByTheirSettingsNames) {
+    EXPECT_EQ(control_key_name(keys::T), "T");
+    EXPECT_EQ(control_key_name(keys::DIGIT_7), "7");
+    EXPECT_EQ(control_key_name(keys::F11), "F11");
+    EXPECT_EQ(control_key_name(keys::SPACE), "SPACE");
+    EXPECT_EQ(control_key_name(keys::PAGE_DOWN), "PAGE_DOWN");
+    EXPECT_EQ(control_key_name(255), "");
+    EXPECT_EQ(pad_button_name(pads::SOUTH), "south");
+    EXPECT_EQ(pad_button_name(pads::DPAD_RIGHT), "dpad_right");
+    EXPECT_EQ(pad_button_name(NO_PAD_BUTTON), "none");
+}
+
+}  // namespace

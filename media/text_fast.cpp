@@ -1,5 +1,6 @@
 // text_fast.cpp: UTF-8 text from a font's glyph atlas, one vertex array a
-// string: the quads draw_text's display lists would draw, in the same
+// string: the quads draw_text's display lists would draw (as two triangles
+// each, which the GL draws with less work than quads), in the same
 // projection, matrices and GL switches, with the state put back afterwards.
 #include "media/text_fast.h"
 
@@ -49,7 +50,9 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
     const GlyphAtlas& atlas = glyph_atlas(font);
     if (atlas.texture == 0) return draw_through_display_lists(font, x, y, utf8, scale, true);
 
-    // The quads in the font's pixels from the pen's start, as the lists place them.
+    // The quads in the font's pixels from the pen's start, as the lists place
+    // them, each as the triangles (top left, bottom left, bottom right) and
+    // (top left, bottom right, top right).
     std::vector<GLfloat>& v = vertex_buffer();
     v.clear();
     float pen = 0;
@@ -58,7 +61,8 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
         if (g.width > 0 && g.rows > 0) {
             float x0 = pen + g.left, x1 = x0 + g.width;
             float y0 = g.bottom, y1 = y0 + g.rows;
-            v.insert(v.end(), {x0, y1, g.s0, g.t0, x0, y0, g.s0, g.t1, x1, y0, g.s1, g.t1, x1, y1, g.s1, g.t0});
+            v.insert(v.end(), {x0, y1, g.s0, g.t0, x0, y0, g.s0, g.t1, x1, y0, g.s1, g.t1,
+                               x0, y1, g.s0, g.t0, x1, y0, g.s1, g.t1, x1, y1, g.s1, g.t0});
         }
         pen += g.pen_advance;
     }
@@ -66,8 +70,8 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
 
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_TRANSFORM_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
     // A projection in window pixels, and the scale applied to the glyphs, not
     // to the start point, as draw_text sets them.
     glMatrixMode(GL_PROJECTION);
@@ -83,26 +87,48 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
     glTranslatef(x, y, 0);
     glMultMatrixf(scaled);
 
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, atlas.texture);
+    // Only what differs is changed, and only that is put back: a caller that
+    // draws text after text keeps the GL's state untouched between them.
+    GLboolean lighting = glIsEnabled(GL_LIGHTING), texturing = glIsEnabled(GL_TEXTURE_2D);
+    GLboolean alpha_test = glIsEnabled(GL_ALPHA_TEST), blending = glIsEnabled(GL_BLEND);
+    GLint alpha_function = GL_ALWAYS, source = GL_ONE, destination = GL_ZERO, bound = 0;
+    GLfloat alpha_reference = 0;
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &alpha_function);
+    glGetFloatv(GL_ALPHA_TEST_REF, &alpha_reference);
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    bool same_alpha = alpha_function == GL_GREATER && alpha_reference == 0.0f;
+    bool same_blend = source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA;
+    if (lighting) glDisable(GL_LIGHTING);
+    if (!texturing) glEnable(GL_TEXTURE_2D);
+    if (!alpha_test) glEnable(GL_ALPHA_TEST);
+    if (!same_alpha) glAlphaFunc(GL_GREATER, 0);
+    if (!blending) glEnable(GL_BLEND);
+    if (!same_blend) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (GLuint(bound) != atlas.texture) glBindTexture(GL_TEXTURE_2D, atlas.texture);
+
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, 4 * sizeof(GLfloat), v.data());
     glTexCoordPointer(2, GL_FLOAT, 4 * sizeof(GLfloat), v.data() + 2);
-    glDrawArrays(GL_QUADS, 0, GLsizei(v.size() / 4));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(v.size() / 4));
+    glPopClientAttrib();
 
+    if (GLuint(bound) != atlas.texture) glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    if (!same_blend) glBlendFunc(GLenum(source), GLenum(destination));
+    if (!blending) glDisable(GL_BLEND);
+    if (!same_alpha) glAlphaFunc(GLenum(alpha_function), alpha_reference);
+    if (!alpha_test) glDisable(GL_ALPHA_TEST);
+    if (!texturing) glDisable(GL_TEXTURE_2D);
+    if (lighting) glEnable(GL_LIGHTING);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
-    glPopClientAttrib();
-    glPopAttrib();
+    glMatrixMode(GLenum(mode));
     return scale * pen;
 }
 

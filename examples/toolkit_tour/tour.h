@@ -51,3 +51,5 @@ void effects_scene_start();
 void effects_scene_frame();
 void text_scene_start();
 void text_scene_frame();
+void sprites_scene_start();
+void sprites_scene_frame();

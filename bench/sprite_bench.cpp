@@ -141,7 +141,8 @@ void BM_SpriteBatch(benchmark::State& state) {
     batch.order = keep ? SpriteOrder::KEEP_OVERLAPS : SpriteOrder::BY_PICTURE;
     RoundTimer timer = start_round();
     for (auto _ : state) {
-        for (const Placed& p : sprites) add_sprite(batch, s.pictures[p.picture], p.x, p.y, p.scale, p.scale, p.angle, p.colour);
+        for (const Placed& p : sprites)
+            add_sprite(batch, s.pictures[p.picture], p.x, p.y, p.scale, p.scale, p.angle, p.colour);
         draw_sprite_batch(batch);
         glFinish();
     }

@@ -204,7 +204,8 @@ const GlyphAtlas& glyph_atlas(const Font& font) {
         }
         return *entry.atlas;
     }
-    made.push_back({&font, font.list_base, font.textures[0], font.face, std::make_unique<GlyphAtlas>(build_atlas(font))});
+    made.push_back(
+        {&font, font.list_base, font.textures[0], font.face, std::make_unique<GlyphAtlas>(build_atlas(font))});
     return *made.back().atlas;
 }
 

@@ -84,8 +84,11 @@ void group_keeping_overlaps(SpriteBatch& batch, std::vector<int>& group_keys) {
         float rx, ry;
         reach(s, rx, ry);
         bool placed = std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(rx) && std::isfinite(ry);
-        int x0 = placed ? cell(s.x - rx, min_x, cells_per_x) : 0, x1 = placed ? cell(s.x + rx, min_x, cells_per_x) : GRID - 1;
-        int y0 = placed ? cell(s.y - ry, min_y, cells_per_y) : 0, y1 = placed ? cell(s.y + ry, min_y, cells_per_y) : GRID - 1;
+        // A sprite without a place of its own counts as covering every cell.
+        int x0 = placed ? cell(s.x - rx, min_x, cells_per_x) : 0;
+        int x1 = placed ? cell(s.x + rx, min_x, cells_per_x) : GRID - 1;
+        int y0 = placed ? cell(s.y - ry, min_y, cells_per_y) : 0;
+        int y1 = placed ? cell(s.y + ry, min_y, cells_per_y) : GRID - 1;
         int below = -1;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) below = std::max(below, cells[size_t(y * GRID + x)]);
@@ -97,7 +100,10 @@ void group_keeping_overlaps(SpriteBatch& batch, std::vector<int>& group_keys) {
         }
         batch.group_of[i] = latest;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) cells[size_t(y * GRID + x)] = std::max(cells[size_t(y * GRID + x)], latest);
+            for (int x = x0; x <= x1; ++x) {
+                int& c = cells[size_t(y * GRID + x)];
+                c = std::max(c, latest);
+            }
     }
 }
 

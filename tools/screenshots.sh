@@ -74,4 +74,7 @@ sleep 1.2
 shot tour_effects.png
 key F5
 shot tour_text.png
+key F6
+sleep 1
+shot tour_sprites.jpg
 finish

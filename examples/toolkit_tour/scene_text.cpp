@@ -54,6 +54,7 @@ void text_scene_frame() {
     draw_text_fast(true_type, 40, 166, "Glaciball : \xC3\xA9t\xC3\xA9 comme hiver", 1);
     glColor3f(0.4f, 0.9f, 1.0f);
     // The euro sign, a check mark, a Chinese character and an invalid byte: replacement glyphs.
-    draw_text_fast(true_type, 40, 106, "\xC2\xAB \xC3\xA7" "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF", 1);
+    draw_text_fast(true_type, 40, 106,
+                   "\xC2\xAB \xC3\xA7" "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF", 1);
     glColor3f(1, 1, 1);
 }

@@ -65,7 +65,8 @@ TEST(Utf8, CodePointsAndReplacements) {
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> codes;
-        for (const char *p = c.bytes.data(), *end = p + c.bytes.size(); p < end;) codes.push_back(next_code_point(p, end));
+        for (const char *p = c.bytes.data(), *end = p + c.bytes.size(); p < end;)
+            codes.push_back(next_code_point(p, end));
         EXPECT_EQ(codes, c.codes) << testing::PrintToString(c.bytes);
     }
     // Every Latin-1 byte round-trips through its UTF-8 form.
@@ -152,8 +153,7 @@ TEST(TextFast, ThePenEndsWhereTheMeasureSays) {
     // The pen moves by the left bearings too, which text_width leaves out.
     float bearings = 0;
     const GlyphAtlas& atlas = glyph_atlas(font);
-    for (unsigned char c : std::string("Ballon"))
-        bearings += atlas.glyphs[c].left;
+    for (char c : std::string("Ballon")) bearings += atlas.glyphs[static_cast<unsigned char>(c)].left;
     EXPECT_EQ(text_width_fast(font, "Ballon", 1), text_width(font, "Ballon", 1) + bearings);
     EXPECT_EQ(text_width_fast(font, "", 3), 0.0f);
     EXPECT_EQ(text_width_fast(font, "\n\x01\x0A", 1), 0.0f);  // codes 0-10 keep the pen, as in draw_text
@@ -210,16 +210,18 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
 
     auto snapshot = [] {
         std::vector<float> s;
-        GLint ints[] = {GL_MATRIX_MODE, GL_BLEND_SRC, GL_BLEND_DST, GL_ALPHA_TEST_FUNC, GL_TEXTURE_BINDING_2D,
+        GLenum ints[] = {GL_MATRIX_MODE, GL_BLEND_SRC, GL_BLEND_DST, GL_ALPHA_TEST_FUNC, GL_TEXTURE_BINDING_2D,
                         GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY, GL_COLOR_ARRAY_SIZE};
-        for (GLint name : ints) {
+        for (GLenum name : ints) {
             GLint v = 0;
-            glGetIntegerv(GLenum(name), &v);
+            glGetIntegerv(name, &v);
             s.push_back(float(v));
         }
-        for (GLenum cap : {GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_2D, GL_LIGHTING}) s.push_back(glIsEnabled(cap));
+        for (GLenum cap : {GLenum(GL_BLEND), GLenum(GL_ALPHA_TEST), GLenum(GL_TEXTURE_2D), GLenum(GL_LIGHTING)})
+            s.push_back(glIsEnabled(cap));
         GLfloat f[16];
-        for (GLenum name : {GL_ALPHA_TEST_REF, GL_CURRENT_COLOR, GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX}) {
+        for (GLenum name : {GLenum(GL_ALPHA_TEST_REF), GLenum(GL_CURRENT_COLOR), GLenum(GL_MODELVIEW_MATRIX),
+                            GLenum(GL_PROJECTION_MATRIX)}) {
             glGetFloatv(name, f);
             s.insert(s.end(), f, f + (name == GL_ALPHA_TEST_REF ? 1 : name == GL_CURRENT_COLOR ? 4 : 16));
         }

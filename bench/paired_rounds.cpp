@@ -36,6 +36,23 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// One line of a table: both ways' medians and the median of their paired ratios.
+void print_line(const std::string& label, const std::vector<Round>& a, const std::vector<Round>& b) {
+    size_t n = std::min(a.size(), b.size());
+    if (n == 0) return;
+    std::vector<double> ca, cb, wa, wb, cr, wr;
+    for (size_t i = 0; i < n; ++i) {
+        ca.push_back(a[i].cpu_us);
+        cb.push_back(b[i].cpu_us);
+        wa.push_back(a[i].wall_us);
+        wb.push_back(b[i].wall_us);
+        cr.push_back(a[i].cpu_us / b[i].cpu_us);
+        wr.push_back(a[i].wall_us / b[i].wall_us);
+    }
+    std::printf("%-28s %10.1f %10.1f %8.3f %10.1f %10.1f %8.3f %7zu\n", label.c_str(), median(ca), median(cb),
+                median(cr), median(wa), median(wb), median(wr), n);
+}
+
 }  // namespace
 
 RoundTimer start_round() { return {thread_cpu_seconds(), wall_seconds()}; }
@@ -46,27 +63,14 @@ void end_round(const RoundTimer& timer, const std::string& name, benchmark::Stat
                               (wall_seconds() - timer.wall_start) * 1e6 / frames});
 }
 
-void print_pairs(const std::string& title, const std::vector<Pair>& pairs) {
-    std::printf("\n%s (microseconds a frame, medians over rounds; ratio = median of per-round ours / peer)\n",
-                title.c_str());
-    std::printf("%-28s %10s %10s %8s %10s %10s %8s %7s\n", "case", "ours CPU", "peer CPU", "ratio", "ours wall",
-                "peer wall", "ratio", "rounds");
-    for (const Pair& p : pairs) {
-        const std::vector<Round>& a = rounds()[p.ours];
-        const std::vector<Round>& b = rounds()[p.peer];
-        size_t n = std::min(a.size(), b.size());
-        if (n == 0) continue;
-        std::vector<double> ca, cb, wa, wb, cr, wr;
-        for (size_t i = 0; i < n; ++i) {
-            ca.push_back(a[i].cpu_us);
-            cb.push_back(b[i].cpu_us);
-            wa.push_back(a[i].wall_us);
-            wb.push_back(b[i].wall_us);
-            cr.push_back(a[i].cpu_us / b[i].cpu_us);
-            wr.push_back(a[i].wall_us / b[i].wall_us);
-        }
-        std::printf("%-28s %10.1f %10.1f %8.3f %10.1f %10.1f %8.3f %7zu\n", p.label.c_str(), median(ca), median(cb),
-                    median(cr), median(wa), median(wb), median(wr), n);
+void print_comparisons(const std::vector<Comparison>& tables, const std::vector<CaseKey>& cases) {
+    for (const Comparison& t : tables) {
+        std::printf("\n%s (microseconds a frame, medians over rounds; ratio = median of per-round ours / peer)\n",
+                    t.title.c_str());
+        std::printf("%-28s %10s %10s %8s %10s %10s %8s %7s\n", "case", "ours CPU", "peer CPU", "ratio",
+                    "ours wall", "peer wall", "ratio", "rounds");
+        for (const CaseKey& c : cases)
+            print_line(c.label, rounds()[t.ours + "/" + c.key], rounds()[t.peer + "/" + c.key]);
     }
 }
 

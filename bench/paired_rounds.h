@@ -2,7 +2,7 @@
 // side in one run. Each case runs a fixed number of frames per round, rounds
 // interleaved at random with the peer's (Google Benchmark's repetitions and
 // random interleaving), and records its own mean per frame; after the run,
-// print_pairs prints both medians and the median of the ratios paired by round.
+// print_comparisons prints both medians and the median of the ratios paired by round.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -17,13 +17,19 @@ RoundTimer start_round();
 // Records the round's mean per frame (microseconds) under the case's name.
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state);
 
-// One line of a table: a case and the peer case it is compared with.
-struct Pair {
-    std::string label, ours, peer;
+// A table: its title and the two ways compared, the names' first parts
+// ("fast" against "sfml").
+struct Comparison {
+    std::string title, ours, peer;
 };
-// Prints, for each pair, the medians of both (CPU and wall, microseconds a
-// frame) and the medians of the paired ratios ours / peer.
-void print_pairs(const std::string& title, const std::vector<Pair>& pairs);
+// A line of every table: its label and the end of its cases' names ("200/13"
+// for "fast/200/13" against "sfml/200/13").
+struct CaseKey {
+    std::string label, key;
+};
+// Prints each table: for each case, the medians of both ways (CPU and wall,
+// microseconds a frame) and the medians of the paired ratios ours / peer.
+void print_comparisons(const std::vector<Comparison>& tables, const std::vector<CaseKey>& cases);
 
 // Google Benchmark's main with rounds interleaved at random and only the
 // aggregates reported, unless the command line says otherwise; then the tables.

@@ -165,21 +165,16 @@ BENCHMARK(BM_HandWrittenLoop)->Apply(counts)->Iterations(FRAMES)->Unit(benchmark
 BENCHMARK(BM_SpriteBatch)->Apply(batch_counts)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 void print_tables() {
-    std::vector<Pair> against_hand, against_calls, keep_against_hand, keep_against_calls;
+    std::vector<CaseKey> cases;
     const char* forms[] = {" upright", " turned", " at 0.25"};
     for (int form = 0; form < 3; ++form)
-        for (int count : COUNTS) {
-            std::string n = std::to_string(count) + "/" + std::to_string(form);
-            std::string label = std::to_string(count) + forms[form];
-            against_hand.push_back({label, "batch/" + n, "hand/" + n});
-            against_calls.push_back({label, "batch/" + n, "calls/" + n});
-            keep_against_hand.push_back({label, "batch-keep/" + n, "hand/" + n});
-            keep_against_calls.push_back({label, "batch-keep/" + n, "calls/" + n});
-        }
-    print_pairs("Sprite batch by picture against the hand-written loop", against_hand);
-    print_pairs("Sprite batch by picture against draw_image call by call", against_calls);
-    print_pairs("Sprite batch keeping overlaps against the hand-written loop", keep_against_hand);
-    print_pairs("Sprite batch keeping overlaps against draw_image call by call", keep_against_calls);
+        for (int count : COUNTS)
+            cases.push_back({std::to_string(count) + forms[form], std::to_string(count) + "/" + std::to_string(form)});
+    print_comparisons({{"Sprite batch by picture against the hand-written loop", "batch", "hand"},
+                       {"Sprite batch by picture against draw_image call by call", "batch", "calls"},
+                       {"Sprite batch keeping overlaps against the hand-written loop", "batch-keep", "hand"},
+                       {"Sprite batch keeping overlaps against draw_image call by call", "batch-keep", "calls"}},
+                      cases);
 }
 
 }  // namespace

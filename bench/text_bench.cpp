@@ -72,31 +72,21 @@ std::string case_name(const char* way, benchmark::State& state) {
     return std::string(way) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
-void BM_FastText(benchmark::State& state) {
+// Range 2: 0 the fast path (UTF-8), 1 draw_text (Latin-1).
+void BM_FrameworkText(benchmark::State& state) {
     use_framework_window();
     const Font& font = framework_font(int(state.range(1)));
-    const std::string line = latin1_to_utf8(latin1_line(int(state.range(0))));
-    draw_text_fast(font, 2, 380, line, 1);  // the atlas is made before timing
+    bool lists = state.range(2) == 1;
+    const std::string latin1 = latin1_line(int(state.range(0))), utf8 = latin1_to_utf8(latin1);
+    if (!lists) draw_text_fast(font, 2, 380, utf8, 1);  // the atlas is made before timing
     glFinish();
     RoundTimer timer = start_round();
     for (auto _ : state) {
-        draw_text_fast(font, 2, 380, line, 1);
+        if (lists) draw_text(font, 2, 380, latin1, 1);
+        else draw_text_fast(font, 2, 380, utf8, 1);
         glFinish();
     }
-    end_round(timer, case_name("fast", state), state);
-}
-
-void BM_DrawText(benchmark::State& state) {
-    use_framework_window();
-    const Font& font = framework_font(int(state.range(1)));
-    const std::string line = latin1_line(int(state.range(0)));
-    glFinish();
-    RoundTimer timer = start_round();
-    for (auto _ : state) {
-        draw_text(font, 2, 380, line, 1);
-        glFinish();
-    }
-    end_round(timer, case_name("lists", state), state);
+    end_round(timer, case_name(lists ? "lists" : "fast", state), state);
 }
 
 // Range 2: 0 the same text every frame (SFML keeps its vertices), 1 the
@@ -120,40 +110,34 @@ void BM_SfmlText(benchmark::State& state) {
         s.window->draw(text);
         glFinish();
     }
-    end_round(timer, std::string(changing ? "sfml-set" : "sfml") + "/" + std::to_string(state.range(0)) + "/" +
-                         std::to_string(state.range(1)),
-              state);
+    end_round(timer, case_name(changing ? "sfml-set" : "sfml", state), state);
     s.window->setActive(false);
 }
 
 const int LINES[][2] = {{50, 13}, {200, 13}, {800, 13}, {200, 40}};
 
 void text_cases(benchmark::internal::Benchmark* b) {
-    for (const auto& l : LINES) b->Args({l[0], l[1]});
+    for (const auto& l : LINES)
+        for (int lists : {0, 1}) b->Args({l[0], l[1], lists});
 }
 void sfml_cases(benchmark::internal::Benchmark* b) {
     for (const auto& l : LINES)
         for (int changing : {0, 1}) b->Args({l[0], l[1], changing});
 }
 
-BENCHMARK(BM_FastText)->Apply(text_cases)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawText)->Apply(text_cases)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameworkText)->Apply(text_cases)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SfmlText)->Apply(sfml_cases)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
 
 void print_tables() {
-    std::vector<Pair> fast_vs_sfml, fast_vs_set, lists_vs_sfml, fast_vs_lists;
-    for (const auto& l : LINES) {
-        std::string key = std::to_string(l[0]) + "/" + std::to_string(l[1]);
-        std::string label = std::to_string(l[0]) + " chars, size " + std::to_string(l[1]);
-        fast_vs_sfml.push_back({label, "fast/" + key, "sfml/" + key});
-        fast_vs_set.push_back({label, "fast/" + key, "sfml-set/" + key});
-        lists_vs_sfml.push_back({label, "lists/" + key, "sfml/" + key});
-        fast_vs_lists.push_back({label, "fast/" + key, "lists/" + key});
-    }
-    print_pairs("draw_text_fast against sf::Text, same text each frame", fast_vs_sfml);
-    print_pairs("draw_text_fast against sf::Text set anew each frame", fast_vs_set);
-    print_pairs("draw_text against sf::Text, same text each frame", lists_vs_sfml);
-    print_pairs("draw_text_fast against draw_text", fast_vs_lists);
+    std::vector<CaseKey> cases;
+    for (const auto& l : LINES)
+        cases.push_back({std::to_string(l[0]) + " chars, size " + std::to_string(l[1]),
+                         std::to_string(l[0]) + "/" + std::to_string(l[1])});
+    print_comparisons({{"draw_text_fast against sf::Text, same text each frame", "fast", "sfml"},
+                       {"draw_text_fast against sf::Text set anew each frame", "fast", "sfml-set"},
+                       {"draw_text against sf::Text, same text each frame", "lists", "sfml"},
+                       {"draw_text_fast against draw_text", "fast", "lists"}},
+                      cases);
 }
 
 }  // namespace

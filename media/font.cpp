@@ -20,12 +20,6 @@ const int FIRST_GLYPH = 11;
 const int LAST_GLYPH = 254;
 const int DPI = 96;
 
-int power_of_two_at_least(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
-
 // What rasterising a face's glyphs shares: the file and size for messages,
 // the bound on a glyph's bitmap, and one texel buffer reused by every glyph.
 struct GlyphWork {

@@ -21,12 +21,6 @@ const unsigned FIRST_GLYPH = 11;
 const int RING = 1;  // texels around each cell's bitmap
 const int SMALLEST_ATLAS = 64;
 
-int power_of_two_at_least(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
-
 // One glyph's coverage, rows top first, before packing.
 struct Bitmap {
     int width = 0, rows = 0, left = 0, top = 0, advance = 0;

@@ -21,6 +21,12 @@ void refuse_large_glyph(unsigned width, unsigned rows, unsigned largest, const s
 
 }  // namespace
 
+int power_of_two_at_least(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
 unsigned largest_glyph_pixels(int size) {
     unsigned em_pixels = unsigned(size > 0 ? size : 0) * DPI / 72 + 1;
     return GLYPH_EMS * em_pixels;

@@ -10,6 +10,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+// The smallest power of two at least n (1 for n <= 1): a glyph texture's side.
+int power_of_two_at_least(int n);
 // The pixels a glyph bitmap of a face set to size points may have across or down.
 unsigned largest_glyph_pixels(int size);
 // Loads and renders code (the code itself is the character asked for) at the

@@ -125,13 +125,14 @@ GlyphAtlas build_atlas(const Font& font) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     std::vector<int> cell_x(bitmaps.size()), cell_y(bitmaps.size());
-    int width = SMALLEST_ATLAS, height = -1;
-    for (; width <= most; width *= 2) {
+    // The narrowest square-or-wider atlas, or else the widest there is.
+    int width = SMALLEST_ATLAS, height = pack(bitmaps, width, cell_x, cell_y);
+    while ((height < 0 || height > width) && width * 2 <= most) {
+        width *= 2;
         height = pack(bitmaps, width, cell_x, cell_y);
-        if (height >= 0 && height <= width) break;
     }
-    if (width > most || height < 0) return atlas;  // the caller draws through the font's own textures
     height = power_of_two_at_least(std::max(height, 1));
+    if (height > most || width > most) return atlas;  // the caller draws through the font's own textures
 
     std::vector<uint8_t> texels(size_t(width) * size_t(height) * 2, 0);
     for (size_t i = 0; i < bitmaps.size(); ++i) {
@@ -188,6 +189,8 @@ std::vector<AtlasEntry>& atlases() {
 }  // namespace
 
 const GlyphAtlas& glyph_atlas(const Font& font) {
+    static const GlyphAtlas none{};  // a font never created has no glyphs to draw
+    if (font.face == nullptr) return none;
     std::vector<AtlasEntry>& made = atlases();
     for (AtlasEntry& entry : made) {
         if (entry.font != &font) continue;

@@ -27,7 +27,9 @@ struct GlyphAtlas {
 };
 
 // The font's atlas, built on the first call for this font (and again after
-// the font is created anew). The font must have been created.
+// the font is created anew); with texture 0 for a font never created or too
+// large for one texture. A face FreeType can no longer render throws
+// std::runtime_error as create_font does.
 const GlyphAtlas& glyph_atlas(const Font& font);
 // Whether the font's atlas has been built (draw_text and text_width never build it).
 bool glyph_atlas_made(const Font& font);

@@ -47,6 +47,8 @@ float draw_through_display_lists(const Font& font, float x, float y, const std::
 }  // namespace
 
 float draw_text_fast(const Font& font, float x, float y, const std::string& utf8, float scale) {
+    // A font never created has no glyphs; its list base of 0 would reach other fonts' lists.
+    if (font.face == nullptr) return 0;
     const GlyphAtlas& atlas = glyph_atlas(font);
     if (atlas.texture == 0) return draw_through_display_lists(font, x, y, utf8, scale, true);
 
@@ -133,6 +135,7 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
 }
 
 float text_width_fast(const Font& font, const std::string& utf8, float scale) {
+    if (font.face == nullptr) return 0;
     const GlyphAtlas& atlas = glyph_atlas(font);
     if (atlas.texture == 0) return draw_through_display_lists(font, 0, 0, utf8, scale, false);
     float pen = 0;

@@ -14,7 +14,9 @@
 
 // Draws one line of UTF-8 text, baseline from window pixel (x, y), the glyphs
 // times scale, in the current colour; the GL state is left as it was. The
-// distance the pen moved: what text_width_fast gives.
+// distance the pen moved: what text_width_fast gives. A font never created
+// draws nothing (0); one whose glyphs do not fit in one texture of this GL
+// draws through draw_text, '?' standing for what Latin-1 lacks.
 float draw_text_fast(const Font& font, float x, float y, const std::string& utf8, float scale);
 // How far draw_text_fast moves the pen for the text: scale times the sum of
 // each glyph's left bearing and advance.

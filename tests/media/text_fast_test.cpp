@@ -240,6 +240,17 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
     glDisable(GL_ALPHA_TEST);
 }
 
+TEST(TextFast, AFontNeverCreatedDrawsNothing) {
+    open_test_window();
+    Font font{};
+    std::vector<Rgba> before = whole_window();
+    EXPECT_EQ(draw_text_fast(font, 100, 100, "Glace \xC3\xA9t\xC3\xA9 \xFF", 1), 0.0f);
+    EXPECT_EQ(text_width_fast(font, "Glace", 2), 0.0f);
+    EXPECT_EQ(compare_pixels(before, whole_window()).pixels, 0);
+    EXPECT_FALSE(glyph_atlas_made(font));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(TextFast, TheAtlasIsMadeOnTheFastPathsFirstUseOnly) {
     open_test_window();
     Font font{};

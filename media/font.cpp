@@ -48,8 +48,10 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
     size_t texel_bytes = row_bytes * size_t(texture_height);
     if (work.texels.size() < texel_bytes) work.texels.resize(texel_bytes);
     uint8_t* texels = work.texels.data();
-    std::memset(texels, 0, texel_bytes);
     uint8_t lit = copy_coverage(bitmap, texels, row_bytes);
+    for (int j = 0; j < rows; ++j)
+        std::memset(texels + row_bytes * size_t(j) + size_t(width) * 2, 0, row_bytes - size_t(width) * 2);
+    std::memset(texels + row_bytes * size_t(rows), 0, texel_bytes - row_bytes * size_t(rows));
     if (code >= 'A' && code <= 'Z' && lit != 0) work.letter_seen = true;
     glBindTexture(GL_TEXTURE_2D, textures[code]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

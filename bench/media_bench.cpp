@@ -1,5 +1,6 @@
 // The cost of the game's start-up loading: its fonts rasterised into glyph
-// textures and lists, and all its assets with the pictures; each case
+// textures and lists, and all its assets with the pictures, and of a font's
+// glyph atlas made on the fast text path's first use; each case
 // ends with glFinish, so that the uploads are counted, and frees what it made.
 // Needs a display (run under xvfb-run), from any folder.
 #include <GL/gl.h>
@@ -9,6 +10,7 @@
 #include "frame/window.h"
 #include "game/start_up.h"
 #include "media/font.h"
+#include "media/glyph_atlas.h"
 #include "media/image.h"
 
 namespace {
@@ -55,6 +57,28 @@ void BM_CreateFont(benchmark::State& state) {
     state.counters["glyphs/s"] = benchmark::Counter(double(state.iterations()) * 244, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CreateFont)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fast text path's first use of a font: its glyphs rasterised again and
+// packed into one atlas texture. The atlases stay (a font keeps its own), so
+// the rounds are few.
+void BM_BuildGlyphAtlas(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        static Font fonts[16];
+        Font& font = fonts[state.iterations() % 16];
+        if (font.face != nullptr) free_font(font);
+        create_font(font, "Images/KG.ttf", int(state.range(0)));
+        glFinish();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(glyph_atlas(font).texture);
+        glFinish();
+    }
+}
+BENCHMARK(BM_BuildGlyphAtlas)->Arg(13)->Arg(40)->Arg(80)->Iterations(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The game's fifteen picture slots from its eleven files: with argument 0
 // each slot loaded on its own, with 1 a file shown in two slots decoded once.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media/detail/texture_upload.h"
+#include "media/detail/glyph_raster.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,35 +19,6 @@ namespace {
 const int FIRST_GLYPH = 11;
 const int LAST_GLYPH = 254;
 const int DPI = 96;
-// A glyph bitmap may be this many em squares across or down at most.
-const unsigned GLYPH_EMS = 4;
-
-int power_of_two_at_least(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
-
-// Bitmap row j (0 at the top) as coverage 0-255 into texel pairs (v, v),
-// whatever the bitmap's row order and depth; the highest coverage written.
-uint8_t coverage_row(const FT_Bitmap& bitmap, int j, uint8_t* texels) {
-    ptrdiff_t pitch = bitmap.pitch;
-    const uint8_t* top = bitmap.buffer + (pitch < 0 ? -pitch * ptrdiff_t(bitmap.rows - 1) : 0);
-    const uint8_t* row = top + pitch * j;
-    int width = int(bitmap.width);
-    uint8_t lit = 0;
-    for (int i = 0; i < width; ++i) {
-        uint8_t v = 0;
-        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
-            v = row[i];
-        else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
-            v = (row[i / 8] >> (7 - i % 8)) & 1 ? 255 : 0;
-        texels[2 * i] = v;
-        texels[2 * i + 1] = v;
-        lit |= v;
-    }
-    return lit;
-}
 
 // What rasterising a face's glyphs shares: the file and size for messages,
 // the bound on a glyph's bitmap, and one texel buffer reused by every glyph.
@@ -63,28 +35,13 @@ std::runtime_error font_failure(const std::string& path, const char* failure) {
     return std::runtime_error(path + ": " + failure);
 }
 
-void refuse_large_glyph(const GlyphWork& work, uint8_t code, unsigned width, unsigned rows) {
-    if (width <= work.largest && rows <= work.largest) return;
-    throw std::runtime_error(work.path + ": glyph " + std::to_string(code) + " of " + std::to_string(width) +
-                             " x " + std::to_string(rows) + " pixels is too large for size " +
-                             std::to_string(work.size));
-}
-
 // Rasterises one code into textures[code] and compiles list list_base + code,
 // which draws the glyph and moves the pen by its left bearing and advance;
 // the advance in whole pixels.
 float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* textures, GlyphWork& work) {
     if (code < FIRST_GLYPH) return 0;
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
-        throw font_failure(work.path, "FT_Load_Glyph failed");
-    FT_GlyphSlot slot = face->glyph;
-    // Loading presets the bitmap's size, so an oversized glyph is refused
-    // before the rasteriser allocates it.
-    refuse_large_glyph(work, code, slot->bitmap.width, slot->bitmap.rows);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->format != FT_GLYPH_FORMAT_BITMAP)
-        throw font_failure(work.path, "FT_Render_Glyph failed");
-    const FT_Bitmap& bitmap = slot->bitmap;
-    refuse_large_glyph(work, code, bitmap.width, bitmap.rows);
+    const FT_GlyphSlotRec& slot = render_glyph(face, code, work.largest, work.path, work.size);
+    const FT_Bitmap& bitmap = slot.bitmap;
     int width = int(bitmap.width);
     int rows = int(bitmap.rows);
     int texture_width = power_of_two_at_least(width);
@@ -96,12 +53,9 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
     size_t texel_bytes = row_bytes * size_t(texture_height);
     if (work.texels.size() < texel_bytes) work.texels.resize(texel_bytes);
     uint8_t* texels = work.texels.data();
-    uint8_t lit = 0;
-    for (int j = 0; j < rows; ++j) {
-        uint8_t* row = texels + row_bytes * size_t(j);
-        lit |= coverage_row(bitmap, j, row);
-        std::memset(row + size_t(width) * 2, 0, row_bytes - size_t(width) * 2);
-    }
+    uint8_t lit = copy_coverage(bitmap, texels, row_bytes);
+    for (int j = 0; j < rows; ++j)
+        std::memset(texels + row_bytes * size_t(j) + size_t(width) * 2, 0, row_bytes - size_t(width) * 2);
     std::memset(texels + row_bytes * size_t(rows), 0, texel_bytes - row_bytes * size_t(rows));
     if (code >= 'A' && code <= 'Z' && lit != 0) work.letter_seen = true;
     glBindTexture(GL_TEXTURE_2D, textures[code]);
@@ -112,13 +66,13 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
 
     float s = float(width) / float(texture_width);
     float t = float(rows) / float(texture_height);
-    float advance = float(slot->advance.x >> 6);
+    float advance = float(slot.advance.x >> 6);
     glNewList(list_base + code, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, textures[code]);
     // The left bearing is not undone: the pen moves by it and the advance.
-    glTranslatef(float(slot->bitmap_left), 0, 0);
+    glTranslatef(float(slot.bitmap_left), 0, 0);
     glPushMatrix();
-    glTranslatef(0, float(slot->bitmap_top - rows), 0);
+    glTranslatef(0, float(slot.bitmap_top - rows), 0);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(0, float(rows));
@@ -136,10 +90,7 @@ float make_glyph(FT_Face face, uint8_t code, GLuint list_base, const GLuint* tex
 }
 
 void build_glyphs(Font& font, const std::string& path) {
-    // A glyph may reach well beyond its em square, but not this far: the bound
-    // keeps the work and memory of any face small.
-    unsigned em_pixels = unsigned(font.size > 0 ? font.size : 0) * DPI / 72 + 1;
-    GlyphWork work{path, font.size, GLYPH_EMS * em_pixels, {}, false};
+    GlyphWork work{path, font.size, largest_glyph_pixels(font.size), {}, false};
     font.list_base = glGenLists(FONT_LISTS);
     glGenTextures(255, font.textures);
     for (int code = 10; code <= LAST_GLYPH; ++code)

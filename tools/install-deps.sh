@@ -12,6 +12,7 @@ PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev fonts-dejavu-core
+  libsfml-dev
   clang libclang-rt-14-dev
   libxtst-dev
   xvfb xauth xdotool x11-utils

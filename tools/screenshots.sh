@@ -87,4 +87,7 @@ sys.stdout.buffer.write(b"".join(struct.pack("llHHi", 0, 0, t, c, v)
 sleep 0.4
 shot tour_pads.png
 exec 4>&-
+key F7
+sleep 1
+shot tour_sprites.jpg
 finish

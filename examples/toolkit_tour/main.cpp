@@ -1,5 +1,5 @@
 // main.cpp: the toolkit tour: one 1024 x 768 window, six scenes switched with
-// F1-F6, each showing part of the framework, the keys of the scene shown in a
+// F1-F7, each showing part of the framework, the keys of the scene shown in a
 // help line at the bottom; Escape quits.
 //   toolkit_tour [--native] [--assets DIR] [--bench]
 // --native runs the same frames in the native window (F11: full screen);
@@ -19,6 +19,8 @@
 #include "gfxkit/bitmap_text.h"
 #include "media/sound_bank.h"
 #include "media/sprite.h"
+#include "media/text_fast.h"
+#include "media/utf8.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
@@ -31,6 +33,7 @@ const TourScene tour_scenes[] = {
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
     {"Textes", "", text_scene_start, text_scene_frame},
     {"Manettes", "manettes : boutons, sticks, g\xE2" "chettes", pads_scene_start, pads_scene_frame},
+    {"Lutins", "B : lot ou un par un  O : ordre du lot", sprites_scene_start, sprites_scene_frame},
 };
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
 
@@ -90,16 +93,16 @@ void draw_help_line() {
         std::string item = "F" + text_utils.int_to_text(i + 1) + " " + tour_scenes[i].name;
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
-        draw_text(help_font, x, 8, item, 1);
-        x += text_width(help_font, item, 1) + 10;
+        x += draw_text_fast(help_font, x, 8, latin1_to_utf8(item), 1) + 10;
     }
     glColor3f(1, 1, 1);
     std::string keys = tour_scenes[scene].keys;
     auto add_keys = [&keys](const char* more) { keys += (keys.empty() ? "" : "  ") + std::string(more); };
     if (native) add_keys("F11 : plein \xE9" "cran");
     add_keys("\xC9" "chap : quitter");
-    draw_text(help_font, x + 10, 8, keys, 1);
+    draw_text_fast(help_font, x + 10, 8, latin1_to_utf8(keys), 1);
     glColor3f(1, 1, 1);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // scene_text.cpp: the shipped bitmap font in its forms (flat, two gradient
 // styles, the doubled form, centred, at sheet-pixel size) beside the
-// TrueType font drawn through FreeType, for comparison.
+// TrueType font drawn through FreeType, for comparison: the same phrase by
+// draw_text (a display list a glyph, Latin-1 bytes) and by draw_text_fast
+// (one atlas, UTF-8 text), then what Latin-1 lacks, as replacement glyphs.
 #include <GL/gl.h>
 
 #include "examples/toolkit_tour/tour.h"
 #include "gfxkit/bitmap_text.h"
 #include "media/font.h"
+#include "media/text_fast.h"
 
 namespace {
 
@@ -42,10 +45,16 @@ void text_scene_frame() {
     draw_bitmap_text_centred(font, 780, 470, 0, 26, 44, "Au centre", 0.2f);
     caption(410, "Taille de la planche (-1, -1) : chaque glyphe avance de ce que dit la description");
     draw_bitmap_text(font, 40, 360, 0, -1, -1, "Planche:0123456789-\xC0\xC9\xC8\xC7\xE0\xE9\xE8\xE7!", 0.0f);
-    caption(296, "Police TrueType (FreeType), la m\xEAme phrase");
+    const char* phrase = "Glaciball : \xE9t\xE9 comme hiver";
+    caption(304, "Police TrueType (FreeType) par draw_text : une liste par glyphe, octets Latin-1");
     glColor3f(1, 1, 1);
-    draw_text(true_type, 40, 236, "Glaciball : \xE9t\xE9 comme hiver", 1);
+    draw_text(true_type, 40, 248, phrase, 1);
+    caption(218, "La m\xEAme par draw_text_fast : un atlas, texte UTF-8 ; hors Latin-1, glyphe de remplacement");
+    glColor3f(1, 1, 1);
+    draw_text_fast(true_type, 40, 166, "Glaciball : \xC3\xA9t\xC3\xA9 comme hiver", 1);
     glColor3f(0.4f, 0.9f, 1.0f);
-    draw_text(true_type, 40, 176, "\xC0 bient\xF4t, \xE7" "a glisse ! 0123456789", 1);
+    // The euro sign, a check mark, a Chinese character and an invalid byte: replacement glyphs.
+    draw_text_fast(true_type, 40, 106,
+                   "\xC2\xAB \xC3\xA7" "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF", 1);
     glColor3f(1, 1, 1);
 }

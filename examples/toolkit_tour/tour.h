@@ -53,3 +53,5 @@ void text_scene_start();
 void text_scene_frame();
 void pads_scene_start();
 void pads_scene_frame();
+void sprites_scene_start();
+void sprites_scene_frame();

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "frame/window.h"
@@ -48,4 +50,26 @@ Rgba read_pixel(int x, int y) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
     return p;
+}
+
+std::vector<Rgba> read_pixels(int x, int y, int w, int h) {
+    std::vector<Rgba> pixels(size_t(w) * size_t(h));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glPopClientAttrib();
+    return pixels;
+}
+
+PixelDifference compare_pixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    PixelDifference d;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        int most = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b),
+                             std::abs(a[i].a - b[i].a)});
+        if (most == 0) continue;
+        if (d.pixels++ == 0) d.first = int(i);
+        d.largest = std::max(d.largest, most);
+    }
+    return d;
 }

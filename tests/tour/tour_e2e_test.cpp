@@ -389,6 +389,25 @@ TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
     tour.quit();
 }
 
+// F7: thousands of pictures over the window, the line above them saying how
+// they are drawn and how long it takes; B switches to one call a picture.
+TEST(Tour, SpritesCoverTheWindowAndTheirLineSaysHowTheyAreDrawn) {
+    TourRun tour;
+    ASSERT_TRUE(tour.start());
+    tour.show("F7");
+    Screenshot batched = tour.run.screenshot();
+    auto not_backdrop = [](Rgb c) { return !near(c, {10, 15, 25}, 12); };
+    EXPECT_GT(count_pixels(batched, 0, 30, W, 728, not_backdrop), W * 698 * 7 / 10);
+    auto yellow = [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 160; };
+    EXPECT_GT(count_pixels(batched, 0, 732, W, H, yellow), 150) << "the line of figures";
+    tour.run.key("b");
+    pause_ms(800);
+    Screenshot one_by_one = tour.run.screenshot();
+    EXPECT_GT(count_pixels(one_by_one, 0, 30, W, 728, not_backdrop), W * 698 * 7 / 10);
+    EXPECT_GT(changed_pixels(batched, one_by_one, 0, 732, 400, H), 100) << "the line names the other way";
+    tour.quit();
+}
+
 // A copy of the tour's assets with one file taken away or damaged: the tour
 // ends with status 1 when it needs the file, the message naming it.
 TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {

@@ -1,0 +1,25 @@
+// glyph_raster.h: one character code of a face rasterised the way fonts build
+// their glyphs, shared by the font's own glyph textures (font.cpp) and the
+// glyph atlas of the fast text path (glyph_atlas.cpp), so both show the same
+// coverage. Internal to the media library.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+// The smallest power of two at least n (1 for n <= 1): a glyph texture's side.
+int power_of_two_at_least(int n);
+// The pixels a glyph bitmap of a face set to size points may have across or down.
+unsigned largest_glyph_pixels(int size);
+// Loads and renders code (the code itself is the character asked for) at the
+// face's size as 8-bit coverage into face->glyph. Throws std::runtime_error:
+// "FT_Load_Glyph failed", "FT_Render_Glyph failed", or, for a bitmap more than
+// largest pixels across or down (refused before it is rendered),
+// "NAME: glyph CODE of W x H pixels is too large for size SIZE".
+const FT_GlyphSlotRec& render_glyph(FT_Face face, unsigned code, unsigned largest, const std::string& name, int size);
+// Copies the bitmap as texel pairs (v, v) of coverage, top row first, into rows
+// row_bytes apart from texels; the highest coverage copied.
+uint8_t copy_coverage(const FT_Bitmap& bitmap, uint8_t* texels, size_t row_bytes);

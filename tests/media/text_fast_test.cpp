@@ -1,0 +1,276 @@
+// The fast text path against draw_text in the real frame buffer: the same
+// pixels for the same Latin-1 text given as UTF-8, the pen where the measure
+// says, replacement glyphs for what the font cannot show, the GL state kept,
+// and the atlas built only when the fast path is first used.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "media/font.h"
+#include "media/glyph_atlas.h"
+#include "media/text_fast.h"
+#include "media/utf8.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/gl_window.h"
+
+namespace {
+
+const std::string GAME_FONT = std::string(GLACIBALL_SOURCE_DIR) + "/Images/KG.ttf";
+
+const Font& font_of(const std::string& path, int size) {
+    // Never destroyed, so that the fonts' FreeType handles stay reachable.
+    static std::map<std::pair<std::string, int>, Font>& fonts = *new std::map<std::pair<std::string, int>, Font>;
+    Font& font = fonts[{path, size}];
+    if (font.face == nullptr) create_font(font, path, size);
+    return font;
+}
+
+// Every code draw_text draws, 11-254, as one Latin-1 line.
+std::string every_latin1_code(unsigned from = 11, unsigned to = 254) {
+    std::string text;
+    for (unsigned code = from; code <= to; ++code) text += char(code);
+    return text;
+}
+
+std::vector<Rgba> whole_window() { return read_pixels(0, 0, 1024, 768); }
+
+TEST(Utf8, CodePointsAndReplacements) {
+    const std::string R = "R";  // one replacement character
+    struct Case {
+        std::string bytes;
+        std::vector<uint32_t> codes;
+    } cases[] = {
+        {"", {}},
+        {"Az", {'A', 'z'}},
+        {"\xC3\xA9t\xC3\xA9", {0xE9, 't', 0xE9}},
+        {"\xC2\x80\xDF\xBF", {0x80, 0x7FF}},
+        {"\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF", {0x800, 0xD7FF, 0xFFFF}},
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", {0x10000, 0x10FFFF}},
+        {"\xE4\xB8\xAD", {0x4E2D}},
+        // Invalid: one replacement for each longest start of a well-formed sequence.
+        {"\x80", {0xFFFD}},
+        {"\xC3", {0xFFFD}},
+        {"\xC3(", {0xFFFD, '('}},
+        {"\xE2\x82", {0xFFFD}},
+        {"\xE2\x82(", {0xFFFD, '('}},
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},           // over-long '/'
+        {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},  // over-long, three bytes
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // above U+10FFFF
+        {"\xF0\x9F\x98", {0xFFFD}},
+        {"\xFF\xFE", {0xFFFD, 0xFFFD}},
+        {"a\xF8\x88\x80\x80\x80z", {'a', 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 'z'}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> codes;
+        for (const char *p = c.bytes.data(), *end = p + c.bytes.size(); p < end;)
+            codes.push_back(next_code_point(p, end));
+        EXPECT_EQ(codes, c.codes) << testing::PrintToString(c.bytes);
+    }
+    // Every Latin-1 byte round-trips through its UTF-8 form.
+    std::string all = every_latin1_code(1, 255);
+    std::string utf8 = latin1_to_utf8(all);
+    EXPECT_EQ(utf8.size(), 127u + 2 * 128u);
+    std::string back;
+    for (const char *p = utf8.data(), *end = p + utf8.size(); p < end;) back += char(next_code_point(p, end));
+    EXPECT_EQ(back, all);
+}
+
+// The same Latin-1 text drawn by draw_text and, as UTF-8, by the fast path.
+struct SameAsDrawText {
+    const char* name;
+    std::string font_path;
+    int size;
+    std::string text;
+    float x, y, scale;
+    int mode;          // texture environment
+    float colour[4];
+};
+
+TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
+    open_test_window();
+    const std::string line = "Glaciball : \xE9t\xE9 comme hiver, \xC0 bient\xF4t ! 0123456789";
+    const SameAsDrawText cases[] = {
+        // Whole-pixel start points at scale 1 sample texel centres.
+        {"every code, DejaVu 40", TEST_FONT_PATH, 40, every_latin1_code(11, 90), 5, 500, 1, GL_MODULATE,
+         {1, 1, 1, 1}},
+        {"every code, DejaVu 40, upper half", TEST_FONT_PATH, 40, every_latin1_code(160, 230), 5, 300, 1,
+         GL_MODULATE, {1, 1, 1, 1}},
+        {"game font 40", GAME_FONT, 40, line, 20, 400, 1, GL_MODULATE, {0.4f, 0.9f, 1, 1}},
+        {"game font 13, replace", GAME_FONT, 13, line + every_latin1_code(91, 254), 3, 100, 1, GL_REPLACE,
+         {1, 1, 1, 1}},
+        {"DejaVu 8, translucent", TEST_FONT_PATH, 8, every_latin1_code(11, 254), 2, 700, 1, GL_MODULATE,
+         {1, 0.5f, 0.25f, 0.5f}},
+        // Between texels: the atlas's ring holds what the glyph's own texture
+        // wraps to, so filtering fetches the same texels there too.
+        {"game font 80, scale 1.5", GAME_FONT, 80, "Wg\xE9\xC7!", 30, 400, 1.5f, GL_MODULATE, {1, 1, 1, 1}},
+        {"DejaVu 40, scale 0.35", TEST_FONT_PATH, 40, line, 10, 200, 0.35f, GL_MODULATE, {1, 1, 1, 1}},
+        {"DejaVu 13, fractional start", TEST_FONT_PATH, 13, line, 10.37f, 600.61f, 1, GL_MODULATE,
+         {1, 1, 1, 1}},
+        {"DejaVu 8, scale 3", TEST_FONT_PATH, 8, every_latin1_code(33, 126), 4, 400, 3, GL_MODULATE,
+         {1, 1, 1, 1}},
+    };
+    for (const SameAsDrawText& c : cases) {
+        const Font& font = font_of(c.font_path, c.size);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, c.mode);
+        clear_test_window();
+        glColor4fv(c.colour);
+        draw_text(font, c.x, c.y, c.text, c.scale);
+        std::vector<Rgba> lists = whole_window();
+        clear_test_window();
+        glColor4fv(c.colour);
+        draw_text_fast(font, c.x, c.y, latin1_to_utf8(c.text), c.scale);
+        std::vector<Rgba> atlas = whole_window();
+        PixelDifference d = compare_pixels(lists, atlas);
+        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at ("
+                               << d.first % 1024 << ", " << d.first / 1024 << ")";
+        int lit = 0;
+        for (const Rgba& p : lists) lit += p.r > 0;
+        EXPECT_GT(lit, 20) << c.name;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+TEST(TextFast, ThePenEndsWhereTheMeasureSays) {
+    open_test_window();
+    const Font& font = font_of(GAME_FONT, 40);
+    const std::string whole = "Ballon d\xC3\xA9gag\xC3\xA9 \xE4\xB8\xAD !", head = "Ballon d\xC3\xA9", tail =
+        "gag\xC3\xA9 \xE4\xB8\xAD !";
+    for (float scale : {1.0f, 2.0f}) {
+        float width = text_width_fast(font, head, scale);
+        EXPECT_EQ(width, scale * text_width_fast(font, head, 1));
+        clear_test_window();
+        EXPECT_EQ(draw_text_fast(font, 50, 300, head, scale), width);
+        draw_text_fast(font, 50 + width, 300, tail, scale);
+        std::vector<Rgba> in_two = whole_window();
+        clear_test_window();
+        EXPECT_EQ(draw_text_fast(font, 50, 300, whole, scale), text_width_fast(font, whole, scale));
+        PixelDifference d = compare_pixels(in_two, whole_window());
+        EXPECT_EQ(d.pixels, 0) << "scale " << scale;
+    }
+    // The pen moves by the left bearings too, which text_width leaves out.
+    float bearings = 0;
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    for (char c : std::string("Ballon")) bearings += atlas.glyphs[static_cast<unsigned char>(c)].left;
+    EXPECT_EQ(text_width_fast(font, "Ballon", 1), text_width(font, "Ballon", 1) + bearings);
+    EXPECT_EQ(text_width_fast(font, "", 3), 0.0f);
+    EXPECT_EQ(text_width_fast(font, "\n\x01\x0A", 1), 0.0f);  // codes 0-10 keep the pen, as in draw_text
+}
+
+TEST(TextFast, WhatTheFontCannotShowDrawsAVisibleReplacement) {
+    open_test_window();
+    // DejaVu has its own U+FFFD; the game's font does not, and gets a box.
+    for (const std::string& path : {std::string(TEST_FONT_PATH), GAME_FONT}) {
+        const Font& font = font_of(path, 40);
+        float one = text_width_fast(font, "\xEF\xBF\xBD", 1);
+        EXPECT_GT(one, 0) << path;
+        clear_test_window();
+        draw_text_fast(font, 100, 400, "\xEF\xBF\xBD", 1);
+        std::vector<Rgba> replacement = read_pixels(100, 350, 100, 100);
+        int lit = 0;
+        for (const Rgba& p : replacement) lit += p.r > 128;
+        EXPECT_GT(lit, 30) << path;
+        // A Chinese character, an emoji and invalid bytes: each one replacement.
+        for (const char* other : {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC3", "\xFF", "\xE2\x82"}) {
+            EXPECT_EQ(text_width_fast(font, other, 1), one) << path << " " << testing::PrintToString(other);
+            clear_test_window();
+            draw_text_fast(font, 100, 400, other, 1);
+            EXPECT_EQ(compare_pixels(read_pixels(100, 350, 100, 100), replacement).pixels, 0)
+                << path << " " << testing::PrintToString(other);
+        }
+        EXPECT_EQ(text_width_fast(font, "a\xC0\xAF" "b", 1), text_width_fast(font, "ab", 1) + 2 * one) << path;
+        // U+00FF, which draw_text leaves empty, is the face's own glyph here.
+        clear_test_window();
+        draw_text_fast(font, 100, 400, "\xC3\xBF", 1);
+        std::vector<Rgba> y_diaeresis = read_pixels(100, 350, 100, 100);
+        EXPECT_GT(compare_pixels(y_diaeresis, replacement).pixels, 30) << path;
+        EXPECT_GT(compare_pixels(y_diaeresis, std::vector<Rgba>(y_diaeresis.size(), Rgba{0, 0, 0, 255})).pixels, 20)
+            << path;
+    }
+}
+
+TEST(TextFast, LeavesTheStateAsItFoundIt) {
+    open_test_window();
+    const Font& font = font_of(GAME_FONT, 13);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(3, 4, 0);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_LESS, 0.5f);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, font.textures['q']);
+    glColor4f(0.5f, 1, 1, 1);
+    glEnableClientState(GL_COLOR_ARRAY);
+    GLfloat colours[4] = {1, 0, 0, 1};
+    glColorPointer(4, GL_FLOAT, 0, colours);
+    glMatrixMode(GL_TEXTURE);
+
+    auto snapshot = [] {
+        std::vector<float> s;
+        GLenum ints[] = {GL_MATRIX_MODE, GL_BLEND_SRC, GL_BLEND_DST, GL_ALPHA_TEST_FUNC, GL_TEXTURE_BINDING_2D,
+                        GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY, GL_COLOR_ARRAY_SIZE};
+        for (GLenum name : ints) {
+            GLint v = 0;
+            glGetIntegerv(name, &v);
+            s.push_back(float(v));
+        }
+        for (GLenum cap : {GLenum(GL_BLEND), GLenum(GL_ALPHA_TEST), GLenum(GL_TEXTURE_2D), GLenum(GL_LIGHTING)})
+            s.push_back(glIsEnabled(cap));
+        GLfloat f[16];
+        for (GLenum name : {GLenum(GL_ALPHA_TEST_REF), GLenum(GL_CURRENT_COLOR), GLenum(GL_MODELVIEW_MATRIX),
+                            GLenum(GL_PROJECTION_MATRIX)}) {
+            glGetFloatv(name, f);
+            s.insert(s.end(), f, f + (name == GL_ALPHA_TEST_REF ? 1 : name == GL_CURRENT_COLOR ? 4 : 16));
+        }
+        GLvoid* pointer = nullptr;
+        glGetPointerv(GL_COLOR_ARRAY_POINTER, &pointer);
+        s.push_back(float(reinterpret_cast<uintptr_t>(pointer) & 0xFFFF));
+        return s;
+    };
+    std::vector<float> before = snapshot();
+    draw_text_fast(font, 10, 10, "Oz \xC3\xA9t\xC3\xA9", 1);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_ALPHA_TEST);
+}
+
+TEST(TextFast, AFontNeverCreatedDrawsNothing) {
+    open_test_window();
+    Font font{};
+    std::vector<Rgba> before = whole_window();
+    EXPECT_EQ(draw_text_fast(font, 100, 100, "Glace \xC3\xA9t\xC3\xA9 \xFF", 1), 0.0f);
+    EXPECT_EQ(text_width_fast(font, "Glace", 2), 0.0f);
+    EXPECT_EQ(compare_pixels(before, whole_window()).pixels, 0);
+    EXPECT_FALSE(glyph_atlas_made(font));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(TextFast, TheAtlasIsMadeOnTheFastPathsFirstUseOnly) {
+    open_test_window();
+    Font font{};
+    create_font(font, TEST_FONT_PATH, 21);
+    draw_text(font, 10, 10, "Oz", 1);
+    text_width(font, "Oz", 1);
+    EXPECT_FALSE(glyph_atlas_made(font));
+    text_width_fast(font, "Oz", 1);
+    EXPECT_TRUE(glyph_atlas_made(font));
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    ASSERT_NE(atlas.texture, 0u);
+    EXPECT_TRUE(glIsTexture(atlas.texture));
+    EXPECT_EQ(atlas.width & (atlas.width - 1), 0);
+    EXPECT_EQ(atlas.height & (atlas.height - 1), 0);
+    // The same atlas on later calls.
+    EXPECT_EQ(&glyph_atlas(font), &atlas);
+    glDeleteTextures(255, font.textures);
+    glDeleteLists(font.list_base, FONT_LISTS);
+    FT_Done_Face(font.face);
+    FT_Done_FreeType(font.library);
+}
+
+}  // namespace

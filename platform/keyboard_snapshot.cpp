@@ -153,7 +153,7 @@ int key_code_of_special(int glut_special_key) {
 
 int key_code_of_keysym(unsigned long keysym) {
     if (keysym >= XK_F1 && keysym <= XK_F12) return int(keysym - XK_F1) + keys::F1;
-    if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char((unsigned char)keysym, 0);
+    if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char(static_cast<unsigned char>(keysym), 0);
     for (const SymbolKey& k : SYMBOL_KEYS) {
         if (k.keysym == keysym) return k.code;
     }

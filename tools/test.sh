@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --tests
 
 build=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_WERROR=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DGLACIBALL_SANITIZE=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=OFF)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DGLACIBALL_WERROR=ON -DGLACIBALL_SANITIZE=ON -DGLACIBALL_TESTS=ON
+         -DGLACIBALL_BENCH=OFF)
   # Mesa and the X libraries keep a few allocations until exit; ours are never silenced.
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

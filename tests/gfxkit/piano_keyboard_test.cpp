@@ -120,7 +120,7 @@ TEST(PianoKeyboard, PressSinksAndRisesOverTenFrames) {
     piano.press[1] = PRESS_DOWN;
     piano.press[2] = PRESS_DOWN;
     for (int frame = 0; frame <= 11; ++frame) {
-        float p = std::max(0, 10 - frame) / 10.0f;
+        float p = float(std::max(0, 10 - frame)) / 10.0f;
         std::vector<KeyBox> keys = drawn_keys(piano);
         ASSERT_EQ(keys.size(), 2u);
         EXPECT_NEAR(keys[0].high[1], 1 - p, 1e-4) << "white key, frame " << frame;

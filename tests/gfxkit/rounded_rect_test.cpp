@@ -112,7 +112,8 @@ TEST(RoundedRect, NoSegmentsDrawTheStraightPart) {
 TEST(RoundedRect, NothingAtWidthOrHeightZero) {
     open_test_window();
     uint32_t kept = solid_texture(1, 2, 3), other = solid_texture(4, 5, 6);
-    for (auto [width, height] : {std::pair{0.0f, 4.0f}, {10.0f, 0.0f}}) {
+    for (std::pair<float, float> size : {std::pair{0.0f, 4.0f}, {10.0f, 0.0f}}) {
+        float width = size.first, height = size.second;
         glBindTexture(GL_TEXTURE_2D, kept);
         EXPECT_TRUE(capture_feedback([&] { draw_rounded_rect(0, 0, 0, width, height, 0.5f, 4, other); }).empty());
         EXPECT_TRUE(capture_feedback([&] {

@@ -89,6 +89,7 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
         const char* name;
         void (*call)(const std::string&);
     } entries[] = {
+        // clang-format off
         {"read_bmp_size", [](const std::string& p) { int32_t w, h; image_loader.read_bmp_size(p, w, h); }},
         {"read_bmp_pixels",
          [](const std::string& p) { uint8_t* b; int32_t w, h; image_loader.read_bmp_pixels(p, b, w, h, 3); }},
@@ -96,6 +97,7 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
         {"bmp_to_texture_keyed", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_keyed(p, t); }},
         {"bmp_to_texture_glow", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_glow(p, t); }},
         {"load_texture", [](const std::string& p) { uint32_t t; int32_t w, h; image_loader.load_texture(p, t, w, h, true); }},
+        // clang-format on
     };
     for (const Entry& e : entries) {
         for (const char* name : {"missing.bmp", "folder.bmp"}) {

@@ -16,7 +16,7 @@ TEST_PACKAGES=(
   libxtst-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils file
-  clang-format
+  clang-format clang-tidy
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

@@ -64,7 +64,10 @@ struct Snapshot {
         left_goal_count = left_goals;
         right_goal_count = right_goals;
     }
-    bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+    // Bit for bit on purpose: a replay must give the very same floats, -0 and NaN included.
+    bool operator==(const Snapshot& o) const {
+        return std::memcmp(this, &o, sizeof *this) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+    }
 };
 
 std::string describe(const Snapshot& s) {

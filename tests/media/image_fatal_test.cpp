@@ -24,7 +24,7 @@ struct Case {
     std::string message;
 };
 
-std::string pixels_after(std::string header, size_t count) { return header + std::string(count, '\x7F'); }
+std::string pixels_after(const std::string& header, size_t count) { return header + std::string(count, '\x7F'); }
 
 const std::string OUT_OF_RANGE = ": BMP width or height out of range";
 const std::string CUT_SHORT = ": BMP pixel rows cut short";
@@ -47,7 +47,7 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"wide.bmp", pixels_after(bmp_header(1 << 30, 2), 48), true, "wide.bmp" + OUT_OF_RANGE},
         {"cut_header.bmp", bmp_header(2, 2).substr(0, 40), true, SHORT_HEADER},
         // Too short to hold the size: the size test comes first.
-        {"stub.bmp", "BM\x10\0\0\0", true, NO_SIZE},
+        {"stub.bmp", std::string("BM\x10\0\0\0", 6), true, NO_SIZE},
         {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg"},
         {"empty.png", "", true, "empty.png"},
         {"text.PNG", "hello", true, "text.PNG"},

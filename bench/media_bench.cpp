@@ -92,10 +92,12 @@ void BM_LoadGamePictures(benchmark::State& state) {
         int slot, second_slot;
         bool blend;
     } pictures[] = {
+        // clang-format off
         {"Images/Terrain.jpg", 13, 0, false}, {"Images/Ballon.bmp", 14, 0, true}, {"Images/PA1.bmp", 1, 0, true},
         {"Images/PA2.bmp", 2, 3, true},       {"Images/PA3.bmp", 4, 5, true},     {"Images/PA4.bmp", 6, 0, true},
         {"Images/PT1.bmp", 7, 0, true},       {"Images/PT2.bmp", 8, 9, true},     {"Images/PT3.bmp", 10, 11, true},
         {"Images/PT4.bmp", 12, 0, true},      {"Images/Pitchora_images/HL2.jpg", 20, 0, false},
+        // clang-format on
     };
     bool decode_once = state.range(0) == 1;
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 
 float tone_value(const Tone& tone, int64_t frame) {
     const double two_pi = 6.283185307179586;
-    return float(tone.amplitude * std::sin(two_pi * tone.frequency * double(frame) / tone.rate));
+    return float(double(tone.amplitude) * std::sin(two_pi * tone.frequency * double(frame) / tone.rate));
 }
 
 int64_t tone_frames(const Tone& tone) { return int64_t(tone.duration_ms) * tone.rate / 1000; }

@@ -25,13 +25,13 @@ void SystemState::update_frame_clock() {
     now_ms = float(elapsed_ms());
     frame_count += 1;
     double t = elapsed_ms();
-    if (t - last_fps_time >= 1000) {
+    if (t - double(last_fps_time) >= 1000) {
         // The frame's first reading, not t, measures the interval.
-        fps = float(frame_count / ((double(now_ms) - last_fps_time) / 1000));
+        fps = float(frame_count / ((double(now_ms) - double(last_fps_time)) / 1000));
         last_fps_time = float(elapsed_ms());
         frame_count = 0;
     }
-    double step = (double(now_ms) - prev_time) / 1000;
+    double step = (double(now_ms) - double(prev_time)) / 1000;
     if (step <= 0) {
         dt = 0.01f;  // two frames within the same millisecond
     } else if (step >= 0.1) {

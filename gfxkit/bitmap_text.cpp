@@ -86,7 +86,8 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
     glBegin(GL_QUADS);
     glColor4f(saved.colour[0], saved.colour[1], saved.colour[2], text_alpha);
     float pen = x;
-    for (unsigned char code : text) {
+    for (char c : text) {
+        unsigned char code = static_cast<unsigned char>(c);
         if (code == ' ') {
             pen += SPACE_ADVANCE * char_width;
             continue;
@@ -126,7 +127,8 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
 
 float bitmap_text_width(const BitmapFont& font, float char_width, const std::string& text) {
     float width = 0;
-    for (unsigned char code : text) {
+    for (char c : text) {
+        unsigned char code = static_cast<unsigned char>(c);
         const BitmapGlyph& g = font.glyphs[code];
         if (code == ' ')
             width += SPACE_ADVANCE * char_width;

@@ -20,18 +20,18 @@ namespace {
 const int32_t DEFAULT_KEYS[14] = {'Z', 'S', 'Q', 'D', 'E', 'A', 'W', keys::SPACE,
                                   keys::PAGE_UP, keys::PAGE_DOWN, '2', 0, keys::HOME, keys::END};
 
-float degrees(float radians) { return float(radians * 360 / 6.28318530717958); }
+float degrees(float radians) { return float(double(radians) * 360 / 6.28318530717958); }
 
 }  // namespace
 
-Camera3D::Camera3D(bool is_view, float speed)
+Camera3D::Camera3D(bool viewer, float speed)
     : tet_z(0, 1000, TWEEN_LINEAR, &now_ms, 0),
       tet_y(0, 1000, TWEEN_LINEAR, &now_ms, 0),
       tet_x(0, 1000, TWEEN_LINEAR, &now_ms, 0),
       x(0, 1000, TWEEN_LINEAR, &now_ms, 0),
       y(0, 1000, TWEEN_LINEAR, &now_ms, 0),
       z(0, 1000, TWEEN_LINEAR, &now_ms, 0),
-      is_view(is_view ? 1 : 0),
+      is_view(viewer ? 1 : 0),
       spare_flag(0),
       scale(1),
       scale_x(1),

@@ -3,8 +3,14 @@
 
 #include <cmath>
 
-Tween::Tween(float value, float duration, int32_t curve, const float* clock, int32_t tag)
-    : from_value(value), to_value(value), start_time(0), duration(duration), curve(curve), clock(clock), tag(tag) {}
+Tween::Tween(float value, float duration_ms, int32_t curve_kind, const float* clock_ms, int32_t tag_value)
+    : from_value(value),
+      to_value(value),
+      start_time(0),
+      duration(duration_ms),
+      curve(curve_kind),
+      clock(clock_ms),
+      tag(tag_value) {}
 
 float Tween::value() const {
     if (duration <= 0) return to_value;
@@ -16,7 +22,8 @@ float Tween::value() const {
         return from_value + 4 * t * (1 - t) * (to_value - from_value);
     case TWEEN_SINE: {
         const double pi = 3.14159265358979, half_pi = 1.57079632679489;
-        return float(from_value + (to_value - from_value) * (std::sin(pi * t - half_pi) + 1) * 0.5);
+        return float(double(from_value) +
+                     double(to_value - from_value) * (std::sin(pi * double(t) - half_pi) + 1) * 0.5);
     }
     default:
         return t * to_value + from_value * (1 - t);

@@ -118,9 +118,9 @@ PictureRows decoded_rows(const std::string& path, const std::string& extension, 
     const uint8_t* rows = static_cast<const uint8_t*>(surface->pixels);
     if (size_t(surface->pitch) == row_bytes) {
         // Rows without padding are uploaded from the surface itself.
-        picture.owner.reset(surface, [](void* held) {
-            SDL_UnlockSurface(static_cast<SDL_Surface*>(held));
-            SDL_FreeSurface(static_cast<SDL_Surface*>(held));
+        picture.owner.reset(surface, [](void* locked) {
+            SDL_UnlockSurface(static_cast<SDL_Surface*>(locked));
+            SDL_FreeSurface(static_cast<SDL_Surface*>(locked));
         });
         picture.pixels = rows;
         return picture;

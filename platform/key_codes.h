@@ -29,12 +29,14 @@ enum Code : int {
     DOWN = 40,
     INSERT = 45,
     DELETE = 46,
+    // clang-format off
     DIGIT_0 = 48,  // digits 48-57
     DIGIT_1, DIGIT_2, DIGIT_3, DIGIT_4, DIGIT_5, DIGIT_6, DIGIT_7, DIGIT_8, DIGIT_9,
     A = 65,  // letters 65-90
     B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     F1 = 112,  // F1-F12 112-123
     F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // clang-format on
     NUM_LOCK = 144,
     LEFT_SHIFT = 160,
     RIGHT_SHIFT = 161,

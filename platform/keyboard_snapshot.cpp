@@ -22,6 +22,7 @@ struct CharKey {
 // unshifted and shifted, so that a key's down and up events (which may report
 // different characters when Shift changes in between) meet on one code.
 const CharKey CHAR_KEYS[] = {
+    // clang-format off
     {'&', '1'},  {0xE9, '2'}, {'"', '3'},  {'\'', '4'}, {'(', '5'},
     {'-', '6'},  {0xE8, '7'}, {'_', '8'},  {0xE7, '9'}, {0xE0, '0'},
     {'$', keys::DOLLAR},        {0xA3, keys::DOLLAR},       {0xA4, keys::DOLLAR},
@@ -40,6 +41,7 @@ const CharKey CHAR_KEYS[] = {
     {'\\', '8'}, {'@', '0'},  {'~', '2'},
     {8, keys::BACKSPACE},       {9, keys::TAB},             {13, keys::ENTER},
     {27, keys::ESCAPE},         {' ', keys::SPACE},         {127, keys::DELETE},
+    // clang-format on
 };
 
 struct SpecialKey {
@@ -48,6 +50,7 @@ struct SpecialKey {
 };
 
 const SpecialKey SPECIAL_KEYS[] = {
+    // clang-format off
     {GLUT_KEY_F1, keys::F1},           {GLUT_KEY_F2, keys::F2},
     {GLUT_KEY_F3, keys::F3},       {GLUT_KEY_F4, keys::F4},
     {GLUT_KEY_F5, keys::F5},       {GLUT_KEY_F6, keys::F6},
@@ -63,6 +66,7 @@ const SpecialKey SPECIAL_KEYS[] = {
     {GLUT_KEY_SHIFT_L, keys::LEFT_SHIFT},     {GLUT_KEY_SHIFT_R, keys::RIGHT_SHIFT},
     {GLUT_KEY_CTRL_L, keys::LEFT_CONTROL},    {GLUT_KEY_CTRL_R, keys::RIGHT_CONTROL},
     {GLUT_KEY_ALT_L, keys::LEFT_ALT},         {GLUT_KEY_ALT_R, keys::RIGHT_ALT},
+    // clang-format on
 };
 
 struct SymbolKey {
@@ -73,6 +77,7 @@ struct SymbolKey {
 // X key symbols outside Latin-1. The native window reads each key's symbol
 // without modifiers, so a press and its release always meet on one code.
 const SymbolKey SYMBOL_KEYS[] = {
+    // clang-format off
     {XK_BackSpace, keys::BACKSPACE}, {XK_Tab, keys::TAB},       {XK_Return, keys::ENTER},
     {XK_KP_Enter, keys::ENTER},      {XK_Escape, keys::ESCAPE}, {XK_Delete, keys::DELETE},
     {XK_Caps_Lock, keys::CAPS_LOCK}, {XK_Num_Lock, keys::NUM_LOCK}, {XK_Insert, keys::INSERT},
@@ -89,6 +94,7 @@ const SymbolKey SYMBOL_KEYS[] = {
     {XK_Control_L, keys::LEFT_CONTROL}, {XK_Control_R, keys::RIGHT_CONTROL},
     {XK_Alt_L, keys::LEFT_ALT},      {XK_Alt_R, keys::RIGHT_ALT}, {XK_ISO_Level3_Shift, keys::RIGHT_ALT},
     {XK_dead_circumflex, keys::CIRCUMFLEX}, {XK_dead_diaeresis, keys::CIRCUMFLEX},
+    // clang-format on
 };
 
 // The side-specific modifier codes and the generic code each also sets.
@@ -153,7 +159,7 @@ int key_code_of_special(int glut_special_key) {
 
 int key_code_of_keysym(unsigned long keysym) {
     if (keysym >= XK_F1 && keysym <= XK_F12) return int(keysym - XK_F1) + keys::F1;
-    if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char((unsigned char)keysym, 0);
+    if (keysym >= 0x20 && keysym <= 0xFF) return key_code_of_char(static_cast<unsigned char>(keysym), 0);
     for (const SymbolKey& k : SYMBOL_KEYS) {
         if (k.keysym == keysym) return k.code;
     }

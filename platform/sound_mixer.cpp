@@ -171,7 +171,8 @@ int16_t to_sample(float value) {
     if (x != x) return 0;
     if (x >= 32767.0f) return 32767;
     if (x <= -32768.0f) return -32768;
-    return int16_t(x >= 0 ? int(x + 0.5f) : -int(0.5f - x));
+    // Halves away from zero, each sign on its own side of the test.
+    return int16_t(x >= 0 ? int(x + 0.5f) : -int(0.5f - x));  // NOLINT(bugprone-incorrect-roundings)
 }
 
 void pull_for_output(void* mixer, int16_t* frames, int count) {

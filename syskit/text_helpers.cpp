@@ -116,7 +116,7 @@ float TextUtils::text_to_float(const std::string& text) {
     for (size_t z = 0; z < fraction.size() && fraction[z] == '0'; ++z) scale *= 0.1f;
     float f = float(text_to_int(fraction));
     while (f >= 1.0f) f /= 10.0f;
-    float whole_value = integer > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+    float whole_value = integer > double(std::numeric_limits<float>::max()) ? std::numeric_limits<float>::infinity()
                                                                      : float(integer);
     return sign * (f * scale + whole_value);
 }

@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   libxtst-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils file
+  clang-format clang-tidy lintian
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

@@ -3,24 +3,30 @@
 #   tools/test.sh             normal build (build/)
 #   tools/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/)
 # JOBS=N sets how many compile and test jobs run at once (default: every core).
+# Both builds turn warnings into errors. The output is short: the build's lines only
+# if it fails, of the tests the failures and ctest's closing lines, then a summary;
+# the full test log is DIR/test.log. The exit status is ctest's (0: all passed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --tests
+start=$SECONDS
 
 build=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON)
+kind="normal build, RelWithDebInfo"
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_WERROR=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DGLACIBALL_SANITIZE=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=OFF)
+  kind="sanitizer build, Debug with AddressSanitizer and UndefinedBehaviorSanitizer"
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DGLACIBALL_WERROR=ON -DGLACIBALL_SANITIZE=ON -DGLACIBALL_TESTS=ON
+         -DGLACIBALL_BENCH=OFF)
   # Mesa and the X libraries keep a few allocations until exit; ours are never silenced.
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
-cmake -S . -B "$build" "${flags[@]}" >/dev/null
+tools/build-quietly.sh "$build" "the tests" "${flags[@]}"
 jobs="${JOBS:-$(nproc)}"
-cmake --build "$build" -j"$jobs"
 # The suite's GL tests share one Xvfb server of their own (whatever DISPLAY the
 # caller has); end-to-end tests start one per run. Xvfb writes its display
 # number once it accepts clients.
@@ -30,4 +36,17 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r display_number <"$fifo"
-DISPLAY=":$display_number" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300
+log="$build/test.log"
+status=0
+DISPLAY=":$display_number" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 >"$log" 2>&1 ||
+  status=$?
+# Everything but the lines of tests that started and passed: the failures with
+# their output, and ctest's closing lines ("100% tests passed, 0 tests failed out of N").
+grep -vE '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^Test project |^Internal ctest changing into directory|^$' "$log" || true
+
+run="$(grep -oE 'tests failed out of [0-9]+' "$log" | grep -oE '[0-9]+$' || echo 0)"
+failed="$(grep -oE '[0-9]+ tests failed out of' "$log" | grep -oE '^[0-9]+' || echo "?")"
+seconds=$((SECONDS - start))
+echo "tools/test.sh: $run tests run, $failed failed, $((seconds / 60)) min $((seconds % 60)) s, $build/ ($kind)"
+[ "$status" -eq 0 ] || echo "tools/test.sh: the full test log is $log" >&2
+exit "$status"

@@ -52,7 +52,7 @@ void pause_ms(int ms) {
 long long now_ns() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
 // Starts a program on the display; with a report file, the probe is preloaded.
@@ -73,7 +73,7 @@ pid_t spawn(const std::string& program, const std::string& display, const std::s
             setenv("STARTUP_REPORT", report.c_str(), 1);
             setenv("STARTUP_T0_NS", std::to_string(now_ns()).c_str(), 1);
         }
-        execl(program.c_str(), program.c_str(), (char*)nullptr);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;

@@ -46,7 +46,8 @@ void vertex_colour(int i) {
 void picking_scene_start() {
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
-            float x = (column - (COLUMNS - 1) / 2.0f) * CELL, z = (row - (ROWS - 1) / 2.0f) * CELL;
+            float x = (float(column) - float(COLUMNS - 1) / 2.0f) * CELL,
+                  z = (float(row) - float(ROWS - 1) / 2.0f) * CELL;
             vertices.push_back(Vec3{x, height_at(x, z), z});
         }
     }

@@ -17,9 +17,11 @@ TEST(FileExtension, Table) {
         const char* path;
         const char* extension;
     } cases[] = {
+        // clang-format off
         {"Images/Terrain.jpg", "jpg"}, {"Ballon.BMP", "BMP"}, {".profile", ""}, {"name.", ""},
         {"a", ""},                     {"", ""},              {"dir.d/file", "d/file"},
         {"a.b.c", "c"},                {"x.y", "y"},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(path_utils.file_extension(c.path), c.extension) << c.path;
 }

@@ -41,9 +41,11 @@ TEST(StartUp, LoadsEveryPictureIntoItsSlotAndBothFonts) {
     struct Slot {
         int slot, width, height, blend;
     } slots[] = {
+        // clang-format off
         {1, 1, 1, 1},   {2, 2, 1, 1},  {3, 2, 1, 1},  {4, 3, 1, 1},  {5, 3, 1, 1},   {6, 4, 1, 1},
         {7, 1, 2, 1},   {8, 2, 2, 1},  {9, 2, 2, 1},  {10, 3, 2, 1}, {11, 3, 2, 1},  {12, 4, 2, 1},
         {13, 5, 16, 0}, {14, 5, 5, 1}, {20, 2, 3, 0},
+        // clang-format on
     };
     for (const Slot& s : slots) {
         const Image& image = image_table[s.slot];

@@ -21,14 +21,14 @@ const int SHEET_W = 32, SHEET_H = 16;
 const Rgb GREEN = {0, 255, 0}, WHITE = {255, 255, 255}, RED = {255, 0, 0}, GREY = {128, 128, 128};
 
 std::vector<Rgb> test_sheet() {
-    std::vector<Rgb> pixels(SHEET_W * SHEET_H, {0, 0, 0});
+    std::vector<Rgb> pixels(size_t(SHEET_W * SHEET_H), {0, 0, 0});
     for (int x = 1; x < 9; ++x) {
-        pixels[x] = GREEN;
-        for (int y = 1; y < 8; ++y) pixels[y * SHEET_W + x] = WHITE;
-        pixels[8 * SHEET_W + x] = RED;
+        pixels[size_t(x)] = GREEN;
+        for (int y = 1; y < 8; ++y) pixels[size_t(y * SHEET_W + x)] = WHITE;
+        pixels[size_t(8 * SHEET_W + x)] = RED;
     }
     for (int x = 12; x < 16; ++x)
-        for (int y = 0; y < 8; ++y) pixels[y * SHEET_W + x] = GREY;
+        for (int y = 0; y < 8; ++y) pixels[size_t(y * SHEET_W + x)] = GREY;
     return pixels;
 }
 

@@ -96,8 +96,10 @@ TEST_F(Controls, DriveWithBasis) {
         int key;
         float x, y, z;
     } cases[] = {
+        // clang-format off
         {'Z', 1, 0, 0},    {'S', -1, 0, 0},  {'E', 0, -0.7f, 0}, {'A', 0, 0.7f, 0},
         {'W', 0, 0, -1},   {keys::SPACE, 0, 0, 1}, {'Q', 0, 0, 0},  {'2', 0, 0, 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SetUp();

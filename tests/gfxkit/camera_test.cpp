@@ -275,10 +275,12 @@ TEST(CameraFile, ShortFilesAndNullStreams) {
         uint8_t is_view;
         int32_t result;
     } cases[] = {
+        // clang-format off
         {0, -1, -1, -1, 0, 0},
         {10, 4, 5, -1, 0, 0},   // z's bytes cut short: z keeps its value
         {25, 4, 5, 6, 1, 0},
         {41, 4, 5, 6, 1, 0},    // scale_z's last byte missing
+        // clang-format on
     };
     for (const Case& c : cases) {
         dir.write("short", full.substr(0, c.length));

@@ -134,7 +134,7 @@ TEST(DrawState, Defaults3d) {
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_EQ(env_mode(), GL_REPLACE);
     EXPECT_EQ(integer(GL_SHADE_MODEL), GL_FLAT);
-    for (GLenum off : {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_LIGHTING, GL_LIGHT0})
+    for (GLenum off : std::initializer_list<GLenum>{GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_LIGHTING, GL_LIGHT0})
         EXPECT_FALSE(glIsEnabled(off)) << off;
     GLint min_filter = 0, mag_filter = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);

@@ -19,10 +19,12 @@ TEST(NoteForKey, BothManuals) {
     struct Case {
         int32_t code, note;
     } cases[] = {
+        // clang-format off
         {16, 0},   {226, 1},  {81, 2},         {192, 19}, {188, 13},  // lower manual: Shift, the < key, Q ...
         {65, 13},  {50, 14},  {186, 32},       {8, 33},   {13, 34},   // upper: A, 2 ... Backspace, Enter
         {32, -1},  {0, -1},   {-1, -1},        {300, -1},             // space, nothing, 0xFFFF
         {65536 + 65, 13},     {0x7FFF0000 + 16, 0}, {int32_t(0xFFFF0000u) + 13, 34},  // only the low 16 bits
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(note_for_key(c.code), c.note) << "code " << c.code;
     for (int i = 0; i < LOWER_KEY_COUNT; ++i) EXPECT_EQ(note_for_key(lower_keys[i]), i);
@@ -120,7 +122,7 @@ TEST(PianoKeyboard, PressSinksAndRisesOverTenFrames) {
     piano.press[1] = PRESS_DOWN;
     piano.press[2] = PRESS_DOWN;
     for (int frame = 0; frame <= 11; ++frame) {
-        float p = std::max(0, 10 - frame) / 10.0f;
+        float p = float(std::max(0, 10 - frame)) / 10.0f;
         std::vector<KeyBox> keys = drawn_keys(piano);
         ASSERT_EQ(keys.size(), 2u);
         EXPECT_NEAR(keys[0].high[1], 1 - p, 1e-4) << "white key, frame " << frame;

@@ -49,6 +49,7 @@ TEST(Primitives, FlatColourAndTheStateLeftOn) {
         std::function<void()> draw;
         std::vector<Probe> probes;
     } cases[] = {
+        // clang-format off
         {"2D point", [] { graphics.draw_point_2d(100, 100, 3, 1, 0, 0); },
          {{100, 100, RED}, {99, 99, RED}, {102, 100, BLACK}}},
         {"3D point", [] { graphics.draw_point(200.5f, 100.5f, 0, 1, 0, 1, 0); },
@@ -64,6 +65,7 @@ TEST(Primitives, FlatColourAndTheStateLeftOn) {
          {{500, 100, GREEN}, {540, 130, GREEN}, {520, 130, GREEN}, {520, 115, BLACK}, {520, 131, BLACK}}},
         {"axes at a point", [] { draw_axes_at(600.5f, 100.5f, 0, {{40, 0, 0}, {0, 40, 0}, {-30, -30, 0}}); },
          {{620, 100, RED}, {600, 120, GREEN}, {585, 85, BLUE}, {620, 120, BLACK}}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         for (bool on_before : {false, true}) {
@@ -126,9 +128,11 @@ TEST(Primitives, ArrowAlongItsNormalisedDirection) {
         float length, dx, dy, dz;
         float end_x, end_y;
     } cases[] = {
+        // clang-format off
         {50, 3, 4, 0, 130, 140},   // direction normalised to (0.6, 0.8), then 50 long
         {20, -1, 0, 0, 80, 100},
         {50, 0, 0, 0, 100, 100},   // zero direction: a zero-length segment at the start
+        // clang-format on
     };
     for (const Case& c : cases) {
         std::vector<float> f = feedback([&] { draw_arrow(c.length, 100, 100, 0, c.dx, c.dy, c.dz, 1, 0, 0); });
@@ -190,6 +194,7 @@ TEST(Primitives, AxesGizmoArrowsAndCones) {
         int x, y;
         Rgba colour;
     } probes[] = {
+        // clang-format off
         {400, 300, RED},     // x arrow
         {300, 400, GREEN},   // y arrow
         {510, 300, RED},     // x cone, 10 beyond the arrow's end (radius 20, height 70)
@@ -199,6 +204,7 @@ TEST(Primitives, AxesGizmoArrowsAndCones) {
         {575, 300, BLACK},   // beyond the x cone's apex
         {300, 575, BLACK},
         {510, 330, BLACK},   // outside the x cone's rim
+        // clang-format on
     };
     for (const Probe& p : probes) EXPECT_EQ(read_pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     glEnable(GL_TEXTURE_2D);

@@ -50,6 +50,7 @@ TEST(RoundedRect, StripByHand) {
     arrays(10, 4, 0.5f, 2);
     const float c = 0.70710678f;
     const float expected[16][4] = {  // x, y, s, t
+        // clang-format off
         {-4, 3, 0, 0.75f},          {-4, 1, 0, 0.25f},
         {-3 - c, 3 + c, 0.1f - c / 10, 0.75f + c / 4},  {-3 - c, 1 - c, 0.1f - c / 10, 0.25f - c / 4},
         {-3, 4, 0.1f, 1},           {-3, 0, 0.1f, 0},
@@ -58,6 +59,7 @@ TEST(RoundedRect, StripByHand) {
         {5, 4, 0.9f, 1},            {5, 0, 0.9f, 0},
         {5 + c, 3 + c, 0.9f + c / 10, 0.75f + c / 4},   {5 + c, 1 - c, 0.9f + c / 10, 0.25f - c / 4},
         {6, 3, 1, 0.75f},           {6, 1, 1, 0.25f},
+        // clang-format on
     };
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(rounded_rect_vertices[i][0], expected[i][0], 1e-5) << "vertex " << i;
@@ -112,7 +114,8 @@ TEST(RoundedRect, NoSegmentsDrawTheStraightPart) {
 TEST(RoundedRect, NothingAtWidthOrHeightZero) {
     open_test_window();
     uint32_t kept = solid_texture(1, 2, 3), other = solid_texture(4, 5, 6);
-    for (auto [width, height] : {std::pair{0.0f, 4.0f}, {10.0f, 0.0f}}) {
+    for (std::pair<float, float> size : {std::pair{0.0f, 4.0f}, {10.0f, 0.0f}}) {
+        float width = size.first, height = size.second;
         glBindTexture(GL_TEXTURE_2D, kept);
         EXPECT_TRUE(capture_feedback([&] { draw_rounded_rect(0, 0, 0, width, height, 0.5f, 4, other); }).empty());
         EXPECT_TRUE(capture_feedback([&] {

@@ -104,11 +104,13 @@ TEST(SkyBoxDraw, QuarterTurns) {
         int8_t turns;
         Rgba top_left, top_right, bottom_left, bottom_right;
     } cases[] = {
+        // clang-format off
         {0, WHITE, BLUE, GREEN, RED},
         {1, BLUE, RED, WHITE, GREEN},
         {2, RED, GREEN, BLUE, WHITE},  // upright
         {3, GREEN, WHITE, RED, BLUE},
         {-1, GREEN, WHITE, RED, BLUE},
+        // clang-format on
     };
     const int q = VIEW_PIXELS / 4;
     for (const Case& c : cases) {

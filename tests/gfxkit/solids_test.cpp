@@ -30,8 +30,8 @@ TEST(Box, SixFacesCornerByCorner) {
     for (int f = 0; f < 6; ++f) {
         std::set<FedCorner> expected;
         for (int k = 0; k < 4; ++k)
-            expected.insert(
-                fed_corner(x + w * faces[f][k][0], y + h * faces[f][k][1], z + d * faces[f][k][2], st[k][0], st[k][1]));
+            expected.insert(fed_corner(x + w * float(faces[f][k][0]), y + h * float(faces[f][k][1]),
+                                       z + d * float(faces[f][k][2]), st[k][0], st[k][1]));
         EXPECT_EQ(got[size_t(f)], expected) << "face " << f;
     }
 }
@@ -96,7 +96,8 @@ TEST(Sphere, BandsFromThePoleDown) {
 
 TEST(Sphere, NoBandsDrawAnEmptyBlock) {
     open_test_window();
-    for (auto [stacks, slices] : {std::pair{0, 8}, {8, 0}, {-1, 8}}) {
+    for (std::pair<int, int> bands : {std::pair{0, 8}, {8, 0}, {-1, 8}}) {
+        int stacks = bands.first, slices = bands.second;
         EXPECT_TRUE(capture_feedback([&] { draw_sphere(1, stacks, slices); }).empty());
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << stacks << " stacks, " << slices << " slices";
     }

@@ -65,6 +65,7 @@ TEST(Tunnel, SegmentsOverTime) {
         bool finished;
         unsigned segments;
     } cases[] = {
+        // clang-format off
         {0, 0, 0, false, 31},           // start 0: always the whole tunnel
         {99999, 0, 10, false, 31},
         {1000, 1000, 500, false, 31},
@@ -75,6 +76,7 @@ TEST(Tunnel, SegmentsOverTime) {
         {500, 1000, 500, false, 31},    // before the start: at most the whole grid
         {-1e9f, 1000, 500, false, 31},
         {1000, 1000, 0, false, 0},      // a zero duration: 0 / 0 draws nothing
+        // clang-format on
     };
     for (const Case& c : cases) {
         TunnelRun run = tunnel_at(c.now, c.start, c.duration);
@@ -93,6 +95,7 @@ TEST(Tunnel, PartOfTheTunnel) {
         bool finished;
         unsigned segments;
     } cases[] = {
+        // clang-format off
         {2000, 1, false, 31},
         {2000, 0.5f, false, 15},
         {2000, 0, false, 0},
@@ -100,6 +103,7 @@ TEST(Tunnel, PartOfTheTunnel) {
         {2000, 1.5f, false, 31},   // no more than the grid
         {2000, -0.25f, true, 0},
         {500, 0.5f, false, 15},    // the start it stands for would be 0: still half
+        // clang-format on
     };
     for (const Case& c : cases) {
         TunnelRun run = part_at(c.now, c.fraction);

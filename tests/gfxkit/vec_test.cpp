@@ -91,11 +91,13 @@ TEST(Geometry, SideOfLine) {
         float px, py;
         bool left;
     } cases[] = {
+        // clang-format off
         {0.5f, 0, true},    // on the line counts as left
         {0.5f, -1, false},  // below a line running along +x
         {0.5f, 1, true},
         {-3, 0, true},      // on the line's extension behind A
         {5, -0.001f, false},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(geometry.side_of_line(0, 0, 1, 0, c.px, c.py), c.left) << c.px << "," << c.py;
@@ -125,12 +127,14 @@ TEST(Geometry, PackedColours) {
         Vec3 colour;
         int32_t packed;
     } packs[] = {
+        // clang-format off
         {{1, 0, 0}, 255},
         {{0, 1, 0}, 255 * 256},
         {{0, 0, 1}, 255 * 65536},
         {{0.5f, 0.5f, 0.5f}, 127 * 65536 + 127 * 256 + 127},  // truncated, not rounded
         {{2, 0, 0}, 510},                                     // above 1: spills into the next byte
         {{0, 0, 0}, 0},
+        // clang-format on
     };
     for (const Pack& p : packs) {
         int32_t out = -7;

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Makes the Debian packages of the build with cpack and checks what they hold:
-# the game with its data, desktop entry, icon and man page, and its computed
-# dependencies; the framework's libraries, headers and package files in -dev.
-#   debian_packages.sh BUILD_DIR WORK_DIR VERSION
+# the game in /usr/games with its data, desktop entry, icon and man page, and
+# its computed dependencies; the framework's libraries, headers and package
+# files in -dev; the toolkit tour and its man page in -tour. lintian must
+# accept all three without an error or a warning (the overrides, each with
+# its reason, are in packaging/lintian-overrides.in).
+#   debian_packages.sh BUILD_DIR WORK_DIR VERSION   (VERSION: the Debian one, 0.2.0-1)
 set -euo pipefail
 build="$1" work="$2" version="$3"
 rm -rf "$work"
@@ -10,6 +13,7 @@ mkdir -p "$work"
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 game="$work/glaciball_${version}_amd64.deb"
 dev="$work/glaciball-dev_${version}_amd64.deb"
+tour="$work/glaciball-tour_${version}_amd64.deb"
 failed=0
 fail() { echo "$*"; failed=1; }
 
@@ -23,18 +27,31 @@ expect_contents() {
     grep -qxF "$path" <<<"$listed" || fail "$(basename "$deb") lacks $path"
   done
 }
-for deb in "$game" "$dev"; do
+for deb in "$game" "$dev" "$tour"; do
   [ -f "$deb" ] || { echo "cpack made no $(basename "$deb"):"; ls "$work"; exit 1; }
 done
-expect_contents "$game" ./usr/bin/glaciball ./usr/share/glaciball/Images/Terrain.jpg \
+expect_contents "$game" ./usr/games/glaciball ./usr/share/glaciball/Images/Terrain.jpg \
   ./usr/share/glaciball/Images/KG.ttf ./usr/share/glaciball/Images/Pitchora_images/HL2.jpg \
   ./usr/share/applications/glaciball.desktop ./usr/share/icons/hicolor/48x48/apps/glaciball.png \
-  ./usr/share/man/man6/glaciball.6.gz ./usr/share/doc/glaciball/copyright
+  ./usr/share/man/man6/glaciball.6.gz
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
 expect_contents "$dev" ./usr/include/glaciball/media/font.h ./usr/lib/glaciball/libmedia.a \
   ./usr/lib/cmake/Glaciball/GlaciballConfig.cmake ./usr/lib/cmake/Glaciball/GlaciballConfigVersion.cmake \
-  ./usr/lib/pkgconfig/glaciball.pc ./usr/libexec/glaciball/glaciball-batch
+  "./usr/lib/$multiarch/pkgconfig/glaciball.pc" ./usr/libexec/glaciball/glaciball-batch \
+  ./usr/share/glaciball/fonts/frost.txt
+expect_contents "$tour" ./usr/bin/toolkit_tour ./usr/share/glaciball/toolkit_tour/KG.ttf \
+  ./usr/share/man/man1/toolkit_tour.1.gz
+# Each package has its copyright notice, changelog and lintian overrides.
+for deb in "$game" "$dev" "$tour"; do
+  package="$(dpkg-deb --field "$deb" Package)"
+  expect_contents "$deb" "./usr/share/doc/$package/copyright" "./usr/share/doc/$package/changelog.Debian.gz" \
+    "./usr/share/lintian/overrides/$package"
+done
 if dpkg-deb --contents "$game" | awk '{print $6}' | grep -q '^./usr/include/'; then
   fail "the game's package holds headers"
+fi
+if dpkg-deb --contents "$dev" | awk '{print $6}' | grep -q 'toolkit_tour'; then
+  fail "the framework's package holds the tour"
 fi
 
 # Depends: computed from the executable's libraries.
@@ -42,24 +59,37 @@ depends="$(dpkg-deb --field "$game" Depends)"
 for library in libglut libsdl1.2 libsdl-image1.2 libfreetype libsndfile1 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-[ "$(dpkg-deb --field "$game" Version)" = "$version" ] || fail "version is not $version"
+for deb in "$game" "$dev" "$tour"; do
+  [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "$(basename "$deb"): version is not $version"
+  grep -qE '^[^<>]+ <[^@ ]+@[^> ]+>$' <<<"$(dpkg-deb --field "$deb" Maintainer)" ||
+    fail "$(basename "$deb"): the maintainer has no address: $(dpkg-deb --field "$deb" Maintainer)"
+done
 grep -q "glaciball-dev" <<<"$(dpkg-deb --field "$dev" Package)" || fail "no glaciball-dev package"
+grep -q "glaciball-dev (= $version)" <<<"$(dpkg-deb --field "$tour" Depends)" || fail "the tour does not depend on -dev"
 
 # The desktop entry and man page as installed.
 dpkg-deb -x "$game" "$work/root"
 entry="$work/root/usr/share/applications/glaciball.desktop"
 desktop-file-validate "$entry" || fail "desktop entry refused"
-grep -qx "Exec=/usr/bin/glaciball" "$entry" || fail "the desktop entry does not start /usr/bin/glaciball"
+grep -qx "Exec=/usr/games/glaciball" "$entry" || fail "the desktop entry does not start /usr/games/glaciball"
 grep -qx "Path=/usr/share/glaciball" "$entry" || fail "the desktop entry does not start in /usr/share/glaciball"
-zcat "$work/root/usr/share/man/man6/glaciball.6.gz" | grep -q "Glaciball $version" || fail "man page without the version"
+upstream="${version%-*}"
+zcat "$work/root/usr/share/man/man6/glaciball.6.gz" | grep -q "Glaciball $upstream" || fail "man page without the version"
+zcat "$work/root/usr/share/doc/glaciball/changelog.Debian.gz" | head -1 | grep -qF "glaciball ($version) " ||
+  fail "the changelog does not start with version $version"
 
 # The packaged game, unpacked anywhere, starts and keeps running from an empty folder.
 mkdir "$work/empty"
 status=0
-(cd "$work/empty" && timeout 3 "$work/root/usr/bin/glaciball" 2>"$work/game.err") || status=$?
+(cd "$work/empty" && timeout 3 "$work/root/usr/games/glaciball" 2>"$work/game.err") || status=$?
 [ "$status" -eq 124 ] || fail "the packaged game ended with status $status: $(cat "$work/game.err")"
 [ ! -e "$work/empty/ERROR.txt" ] || fail "the packaged game wrote ERROR.txt: $(cat "$work/empty/ERROR.txt")"
 
 # apt takes both packages as they are (a simulation: nothing is installed).
-apt-get install --simulate "$game" "$dev" >"$work/apt.log" 2>&1 || fail "apt refuses the packages: $(tail -3 "$work/apt.log")"
+apt-get install --simulate "$game" "$dev" "$tour" >"$work/apt.log" 2>&1 ||
+  fail "apt refuses the packages: $(tail -3 "$work/apt.log")"
+
+# lintian: no error and no warning (its complaint about running as root aside).
+lintian --fail-on error,warning "$game" "$dev" "$tour" >"$work/lintian.log" 2>&1 ||
+  fail "lintian refuses the packages: $(grep -v 'running with root privileges' "$work/lintian.log")"
 exit "$failed"

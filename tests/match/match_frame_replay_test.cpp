@@ -23,6 +23,7 @@ struct Event {
 // The user takes over the left defender 2 and runs him; later he kicks,
 // leaves for the title and resumes. Both sides score on the way.
 const std::vector<Event> SCRIPT = {
+    // clang-format off
     {4, Act::CLICK, 2},
     {210, Act::PRESS, keys::DOWN},     {223, Act::PRESS, keys::LEFT},
     {318, Act::RELEASE, keys::LEFT},   {378, Act::RELEASE, keys::DOWN},
@@ -32,6 +33,7 @@ const std::vector<Event> SCRIPT = {
     {1400, Act::PRESS, keys::SPACE},   {1401, Act::RELEASE, keys::SPACE},
     {1410, Act::PRESS, keys::DOWN},    {1411, Act::RELEASE, keys::DOWN},
     {1420, Act::PRESS, keys::ENTER},   {1421, Act::RELEASE, keys::ENTER},
+    // clang-format on
 };
 const int FRAMES = 1500;
 
@@ -62,7 +64,10 @@ struct Snapshot {
         left_goal_count = left_goals;
         right_goal_count = right_goals;
     }
-    bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+    // Bit for bit on purpose: a replay must give the very same floats, -0 and NaN included.
+    bool operator==(const Snapshot& o) const {
+        return std::memcmp(this, &o, sizeof *this) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+    }
 };
 
 std::string describe(const Snapshot& s) {

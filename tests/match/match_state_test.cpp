@@ -22,12 +22,14 @@ TEST(Advance, TruncatesTowardZero) {
         int32_t from, to;
     };
     const Case cases[] = {
+        // clang-format off
         {0.02f, 3, 100, 102},   {0.02f, -3, 100, 97},  // 2.99999994: short of 3
         {0.02f, 5, 100, 104},   {0.02f, -5, 100, 95},
         {0.01f, 3, 100, 101},   {0.01f, -3, 100, 98},  // 1.5 pixels
         {0.02f, -8, 974, 966},  {0.02f, 8, 140, 147},
         {0.1f, 5, 1020, 1045},  {0.1f, -6, 1045, 1014},
         {0.02f, 3, -10, -7},    {0.02f, -3, -10, -12},  // toward zero below it too
+        // clang-format on
     };
     for (const Case& c : cases) {
         system_state.dt = c.dt;

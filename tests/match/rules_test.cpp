@@ -70,6 +70,7 @@ TEST_F(Rules, ComputerTeam) {
                            {&Player::patrol_a, &Player::patrol_a, &Player::patrol_c, &Player::patrol_a,
                             &Player::patrol_d, &Player::patrol_a}};
     const std::vector<RuleCase> cases = {
+        // clang-format off
         {"keeper goes home at speed 5", 0, 900, 300, 100, 700, 0, {N, N, N, N}, {}, 1, 904, 304, 1},
         {"keeper at home is never pushed", 0, 964, 384, 100, 700, 0, {N, N, N, N}, {}, 1, 964, 384, 1},
         {"keeper runs for a near ball", 0, 964, 384, 900, 384, 0, {N, N, N, N}, {}, 1, 961, 384, 1},
@@ -134,6 +135,7 @@ TEST_F(Rules, ComputerTeam) {
         {"holder 2, ball left: runs for it", 5, 524, 384, 300, 700, 2, {N, N, N, N}, {}, 1, 521, 386, 1},
         {"holder 0, ball right: to (524, 384)", 5, 520, 390, 800, 700, 0, {N, N, N, N}, {}, 1, 522, 387,
          1},
+        // clang-format on
     };
     run_cases(rules, cases, reset);
 }
@@ -143,6 +145,7 @@ TEST_F(Rules, Teammates) {
                            {&Player::patrol_a, &Player::patrol_a, &Player::patrol_a, &Player::patrol_a,
                             &Player::patrol_b, &Player::patrol_a}};
     const std::vector<RuleCase> cases = {
+        // clang-format off
         {"keeper goes home at speed 5", 0, 100, 300, 900, 100, 0, {N, N, N, N}, {}, 1, 95, 304, 1},
         {"keeper at home is never pushed", 0, 50, 384, 900, 100, 0, {N, N, N, N}, {}, 1, 50, 384, 1},
         {"holder 2: to the attack point", 1, 250, 655, 900, 100, 2, {N, N, N, N}, {}, 1, 252, 652, 1},
@@ -182,6 +185,7 @@ TEST_F(Rules, Teammates) {
         {"forward has no rule of his own", 5, 500, 384, 900, 100, 0, {N, N, N, N}, {}, 1, 500, 384, 1},
         {"forward runs for a near ball", 5, 500, 384, 600, 384, 0, {N, N, N, N}, {}, 1, 502, 384, 1},
         {"holder 6: the forward does not run", 5, 500, 384, 600, 384, 6, {N, N, N, N}, {}, 1, 500, 384, 1},
+        // clang-format on
     };
     run_cases(rules, cases, reset);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 struct UserPlayer : MatchTest {
-    void hold(std::vector<int> keys) {
+    void hold(const std::vector<int>& keys) {
         for (int k : keys) key_counters[k] = 1;
     }
 };

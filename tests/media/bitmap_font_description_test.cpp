@@ -57,7 +57,7 @@ std::vector<GlyphLine> glyph_lines(const std::string& text) {
 // Three blocks in the customary layout, every code once.
 std::string sample_description() {
     std::string text;
-    const char* glyphs[3] = {"ABC%=", "\x80\xE9\xFF" "a9", "xyz.-"};
+    const char* glyphs[3] = {"ABC%=", ("\x80\xE9\xFF" "a9"), "xyz.-"};
     for (int block = 0; block < 3; ++block) {
         std::string number = std::to_string(block + 1);
         if (block > 0) text += "\r\n";

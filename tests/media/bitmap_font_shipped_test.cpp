@@ -50,7 +50,8 @@ TEST(ShippedFont, GlyphsDrawnAtSheetSizeShowTheirSheetPixels) {
     open_test_window();
     const BitmapFont& font = shipped_font();
     std::vector<uint8_t> sheet = texture_bytes(font.texture, GL_ALPHA, 1);
-    for (unsigned char code : std::string("Gg@\xE9\xFF\xC5|")) {
+    for (char c : std::string("Gg@\xE9\xFF\xC5|")) {
+        unsigned char code = static_cast<unsigned char>(c);
         clear_test_window();
         const BitmapGlyph& g = font.glyphs[code];
         const int x0 = 300, y0 = 300 - (g.bottom_row - g.baseline_row);
@@ -90,7 +91,7 @@ TEST(ShippedFont, ALineMeasuresWhatItDraws) {
             }
     EXPECT_GT(width, 200);
     EXPECT_NEAR(first, 512 - width / 2, 1.5);
-    EXPECT_NEAR(last + 1, 512 + width / 2 - 0.07 * 16, 1.5);
+    EXPECT_NEAR(last + 1, double(512 + width / 2) - 0.07 * 16, 1.5);
 }
 
 }  // namespace

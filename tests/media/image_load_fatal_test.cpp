@@ -24,7 +24,7 @@ struct Case {
     std::string message;
 };
 
-std::string pixels_after(std::string header, size_t count) { return header + std::string(count, '\x7F'); }
+std::string pixels_after(const std::string& header, size_t count) { return header + std::string(count, '\x7F'); }
 
 const std::string OUT_OF_RANGE = ": BMP width or height out of range";
 const std::string CUT_SHORT = ": BMP pixel rows cut short";
@@ -47,7 +47,7 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
         {"wide.bmp", pixels_after(bmp_header(1 << 30, 2), 48), true, "wide.bmp" + OUT_OF_RANGE},
         {"cut_header.bmp", bmp_header(2, 2).substr(0, 40), true, SHORT_HEADER},
         // Too short to hold the size: the size test comes first.
-        {"stub.bmp", "BM\x10\0\0\0", true, NO_SIZE},
+        {"stub.bmp", std::string("BM\x10\0\0\0", 6), true, NO_SIZE},
         {"broken.jpg", "\xFF\xD8\xFF not really a picture", true, "broken.jpg: Unsupported marker type 0x20"},
         {"text.jpg", "not really a picture", true, "text.jpg: is not a JPEG"},
         {"empty.png", "", true, "empty.png: is empty"},
@@ -90,6 +90,7 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
         const char* name;
         void (*call)(const std::string&);
     } entries[] = {
+        // clang-format off
         {"read_bmp_size", [](const std::string& p) { int32_t w, h; image_loader.read_bmp_size(p, w, h); }},
         {"read_bmp_pixels",
          [](const std::string& p) { uint8_t* b; int32_t w, h; image_loader.read_bmp_pixels(p, b, w, h, 3); }},
@@ -97,6 +98,7 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
         {"bmp_to_texture_keyed", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_keyed(p, t); }},
         {"bmp_to_texture_glow", [](const std::string& p) { uint32_t t; image_loader.bmp_to_texture_glow(p, t); }},
         {"load_texture", [](const std::string& p) { uint32_t t; int32_t w, h; image_loader.load_texture(p, t, w, h, true); }},
+        // clang-format on
     };
     for (const Entry& e : entries) {
         for (const char* name : {"missing.bmp", "folder.bmp"}) {

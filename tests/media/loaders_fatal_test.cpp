@@ -24,6 +24,7 @@ struct Case {
 
 TEST(LoadersFatal, EndWithStatusOneAndTheMessage) {
     const Case cases[] = {
+        // clang-format off
         {"description missing", {"f.bmp"}, [] { BitmapFont font{}; load_bitmap_font(font, "f"); },
          "f.txt non trouv\xE9"},
         {"both missing: the description first", {}, [] { BitmapFont font{}; load_bitmap_font(font, "Fonts/f"); },
@@ -45,6 +46,7 @@ TEST(LoadersFatal, EndWithStatusOneAndTheMessage) {
          "run: -1 frames asked for, 0 to 50 allowed"},
         {"first still missing", {"b.bmp"}, [] { FrameSet set{}; load_frame_set(set, "a.bmp", "b.bmp", "w", 1); },
          "a.bmp"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         TempDir dir;

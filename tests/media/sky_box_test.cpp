@@ -51,6 +51,7 @@ TEST(SkyBox, EachSchemePutsEachFileOnItsFace) {
         std::vector<std::string> files;  // in colour order
         int faces[SKY_FACES];            // colour index of back, down, front, left, right, up
     } cases[] = {
+        // clang-format off
         // An empty name: Sky/sky_back.jpg first, Sky/sky_up.jpg last.
         {0, "", {"Sky/sky_back.jpg", "Sky/sky_down.jpg", "Sky/sky_front.jpg", "Sky/sky_left.jpg",
                  "Sky/sky_right.jpg", "Sky/sky_up.jpg"}, {0, 1, 2, 3, 4, 5}},
@@ -61,6 +62,7 @@ TEST(SkyBox, EachSchemePutsEachFileOnItsFace) {
                       "Sky/night6.jpg"}, {0, 5, 2, 3, 1, 4}},
         {2, "night", {"Sky/night1.jpg", "Sky/night2.jpg", "Sky/night3.jpg", "Sky/night4.jpg", "Sky/night5.jpg",
                       "Sky/night6.jpg"}, {0, 4, 2, 3, 1, 5}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -92,12 +94,14 @@ TEST(SkyBox, QuarterTurnsFromTheTurnsText) {
         const char* turns;
         int8_t expected[SKY_FACES];
     } cases[] = {
+        // clang-format off
         {1, "012300", {0, 1, 2, 3, 0, 0}},
         {2, "3210321", {3, 2, 1, 0, 3, 2}},  // only the first six count
         {0, "012300", {7, 7, 7, 7, 7, 7}},   // scheme 0 keeps the turns
         {1, "", {7, 7, 7, 7, 7, 7}},         // no text, no change
         {1, "12", {1, 2, 7, 7, 7, 7}},       // a short text sets the faces it covers
         {2, "4579a ", {0, 1, 3, 1, 1, 0}},   // other characters modulo 4 ('a' is '0' + 49, ' ' is '0' - 16)
+        // clang-format on
     };
     for (const Case& c : cases) {
         SkyBox sky{};

@@ -53,6 +53,7 @@ TEST(Sprites, PlacementSizeAndTurn) {
         std::function<void()> draw;
         std::vector<Probe> probes;
     } cases[] = {
+        // clang-format off
         {"centred", [&] { draw_image(q, 200, 300, 8, 8, 0); }, square(184, 284, 32, RED, GREEN, BLUE, WHITE)},
         {"corner", [&] { draw_image_at_corner(q, 10, 20, 8, 8, 0); }, square(10, 20, 32, RED, GREEN, BLUE, WHITE)},
         {"whole size at the origin", [&] { draw_image_at_corner(q, 0, 0, 1, 1, 0); },
@@ -66,6 +67,7 @@ TEST(Sprites, PlacementSizeAndTurn) {
         {"stretched across", [&] { draw_image(q, 200, 300, 16, 4, 0); },
          {{168, 307, RED}, {231, 307, GREEN}, {168, 292, BLUE}, {231, 292, WHITE}, {167, 300, BLACK},
           {232, 300, BLACK}, {200, 291, BLACK}, {200, 308, BLACK}}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         clear_test_window();

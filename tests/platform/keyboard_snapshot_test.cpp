@@ -12,6 +12,7 @@ TEST(KeyTranslation, CharactersMeetOnTheirKeyCode) {
         int modifiers;
         int code;
     } cases[] = {
+        // clang-format off
         {'a', 0, 65},       {'A', GLUT_ACTIVE_SHIFT, 65}, {1, GLUT_ACTIVE_CTRL, 65},
         {'t', 0, 84},       {'z', 0, 90},                 {'5', 0, 53},
         {'(', 0, 53},       {0xE9, 0, 50},                {0xE0, 0, 48},
@@ -22,6 +23,7 @@ TEST(KeyTranslation, CharactersMeetOnTheirKeyCode) {
         {0xF9, 0, 192},     {')', 0, 219},                {'*', 0, 220},
         {'^', 0, 221},      {0xB2, 0, 222},               {'!', 0, 223},
         {'<', 0, 226},      {'>', 0, 226},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(key_code_of_char(c.ch, c.modifiers), c.code) << int(c.ch);
 }
@@ -31,12 +33,14 @@ TEST(KeyTranslation, SpecialKeys) {
         int glut_key;
         int code;
     } cases[] = {
+        // clang-format off
         {GLUT_KEY_F1, 112},     {GLUT_KEY_F12, 123},      {GLUT_KEY_LEFT, 37},
         {GLUT_KEY_UP, 38},      {GLUT_KEY_RIGHT, 39},     {GLUT_KEY_DOWN, 40},
         {GLUT_KEY_PAGE_UP, 33}, {GLUT_KEY_PAGE_DOWN, 34}, {GLUT_KEY_HOME, 36},
         {GLUT_KEY_END, 35},     {GLUT_KEY_SHIFT_L, 160},  {GLUT_KEY_SHIFT_R, 161},
         {GLUT_KEY_CTRL_L, 162}, {GLUT_KEY_CTRL_R, 163},   {GLUT_KEY_ALT_L, 164},
         {GLUT_KEY_ALT_R, 165},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(key_code_of_special(c.glut_key), c.code) << c.glut_key;
 }

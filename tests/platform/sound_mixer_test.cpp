@@ -50,7 +50,8 @@ TEST(MixerDecoding, SampleAndStreamGiveTheSameFrames) {
             int worst = 0;
             for (int k = 0; k < frames_of_ms(1190); ++k) {
                 int e = expected_sample(tone, k);
-                worst = std::max({worst, std::abs(from_sample[2 * k] - e), std::abs(from_sample[2 * k + 1] - e)});
+                worst = std::max(
+                    {worst, std::abs(from_sample[size_t(2 * k)] - e), std::abs(from_sample[size_t(2 * k + 1)] - e)});
             }
             EXPECT_LE(worst, c.tolerance);
             EXPECT_EQ(peak(from_sample, frames_of_ms(1201), frames_of_ms(1500)), 0);
@@ -86,7 +87,8 @@ TEST(MixerPositions, MillisecondsOfTheSoundWhateverItsRate) {
             std::vector<int16_t> out = m.pull_ms(100);
             Tone shifted{440, 3000, PULL_RATE, 1, 0.5f};
             for (int k = 0; k < frames_of_ms(100); k += 37) {
-                EXPECT_NEAR(out[2 * k], expected_sample(shifted, PULL_RATE + k), 200) << k;  // linear interpolation of 11025 Hz
+                // linear interpolation of 11025 Hz
+                EXPECT_NEAR(out[size_t(2 * k)], expected_sample(shifted, PULL_RATE + k), 200) << k;
             }
             EXPECT_NEAR(position_of(ch), 1100, 1);
         }
@@ -176,10 +178,10 @@ TEST(MixerMixing, ChannelsAddAndTheSumIsClamped) {
     for (int k = 0; k < frames_of_ms(400); ++k) {
         int sum = 2 * expected_sample(tone, k);
         if (sum > 32767) {
-            EXPECT_EQ(out[2 * k], 32767) << k;
+            EXPECT_EQ(out[size_t(2 * k)], 32767) << k;
             ++clamped;
         } else if (sum < -32768) {
-            EXPECT_EQ(out[2 * k], -32768) << k;
+            EXPECT_EQ(out[size_t(2 * k)], -32768) << k;
         }
     }
     EXPECT_GT(clamped, 1000);

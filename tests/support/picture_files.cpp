@@ -17,8 +17,8 @@ void put_be32(std::string& out, uint32_t value) {
 
 uint32_t crc32(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-        crc ^= c;
+    for (char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
         for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
     }
     return ~crc;
@@ -44,8 +44,8 @@ std::string zlib_stored(const std::string& data) {
         at += n;
     } while (at < data.size());
     uint32_t a = 1, b = 0;
-    for (unsigned char c : data) {
-        a = (a + c) % 65521;
+    for (char byte : data) {
+        a = (a + static_cast<unsigned char>(byte)) % 65521;
         b = (b + a) % 65521;
     }
     put_be32(out, b << 16 | a);

@@ -91,11 +91,13 @@ TEST(FileReader, DamagedCountedStrings) {
         std::string file;
         std::string text;
     } cases[] = {
+        // clang-format off
         {bytes("\xFF\xFF\xFF\xFF" "abc", 7), ""},           // negative length
         {bytes("\xFF\xFF\xFF\x7F" "abc", 7), "abc"},        // far beyond the file
         {bytes("\x05\0\0\0" "ab", 6), "ab"},                // short read
         {bytes("\x02\0", 2), ""},                           // no whole length
         {bytes("\x04\0\0\0" "a\0bc", 8), "a"},              // cut at its zero byte
+        // clang-format on
     };
     for (const Case& c : cases) {
         dir.write("damaged", c.file);

@@ -59,10 +59,12 @@ TEST(WildcardMatch, StarAndQuestionMark) {
         const char* name;
         bool match;
     } cases[] = {
+        // clang-format off
         {"*", "anything", true},   {"*", ".", true},        {"*.txt", "a.txt", true},   {"*.txt", "a.txt.bak", false},
         {"a?c", "abc", true},      {"a?c", "ac", false},    {"*b*", "abc", true},       {"*.*", "noext", true},
         {"a*b*c", "axxbyyc", true}, {"a*b*c", "axxbyy", false}, {"", "", true},          {"x", "X", false},
         {"**a", "ba", true},       {"?", "", false},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }

@@ -12,8 +12,10 @@ TEST(Trim, LineEndsAndBlanksOnly) {
         const char* text;
         const char* trimmed;
     } cases[] = {
+        // clang-format off
         {"  a b \r\n", "a b"}, {"\n\rx", "x"},      {"   ", "   "},   {"", ""},
         {"\tkey ", "\tkey"},   {"\r\n \r\n", "\r\n \r\n"}, {"a", "a"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         std::string t = c.text;
@@ -88,9 +90,11 @@ TEST(HexToInt, WrapsAndRejects) {
         const char* text;
         int32_t value;
     } cases[] = {
+        // clang-format off
         {"ff", 255},       {"FF", 255},   {"1G", -1},        {"FFFFFFFF", -1}, {"", 0},
         {"7fffffff", INT32_MAX}, {"80000000", INT32_MIN}, {"100000000", 0}, {"12345678a", 0x2345678a},
         {"-2", -1},        {" 1", -1},    {"0x10", -1},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(text_utils.hex_to_int(c.text), c.value) << c.text;
 }
@@ -100,10 +104,12 @@ TEST(TextToFloat, ReadsPointOrComma) {
         const char* text;
         float value;
     } cases[] = {
+        // clang-format off
         {"3.14", 3.14f}, {"3,05", 3.05f},  {"-2,5", -2.5f},     {"abc7", 7.0f},  {".5", 5.0f},
         {"1e5", 1.0f},   {"12.34.56", 12.34f}, {"", 0.0f},      {"abc", 0.0f},   {"+4.25", 4.25f},
         {"-+1.5", -1.5f}, {"x-3", 3.0f},   {"5-3", 5.0f},       {"0.000001", 0.000001f}, {"1.123456789", 1.1234567f},
         {"3000000000", 3.0e9f}, {"-0.5", -0.5f}, {"7.", 7.0f},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(text_utils.text_to_float(c.text), c.value) << c.text;
     // The integer part keeps its magnitude however long it is.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 Rgb at(const Screenshot& shot, int x, int y) {
     uint8_t r, g, b;
@@ -29,7 +30,7 @@ int changed_pixels(const Screenshot& a, const Screenshot& b, int x0, int y0, int
 bool TourRun::start(std::vector<std::string> arguments) {
     EXPECT_FALSE(run.display.empty()) << "Xvfb did not start";
     run.program = program;
-    run.arguments = arguments;
+    run.arguments = std::move(arguments);
     bool shown = run.start(dir.path) && run.find_window(TOUR_TITLE);
     EXPECT_TRUE(shown) << program << ": " << dir.read("ERROR.txt");
     pause_ms(600);

@@ -75,7 +75,7 @@ int longest_pin(const std::vector<Point>& path, bool edge_only) {
 
 StallFigures measure_stalls(Hands hands, int matches) {
     StallFigures figures = {0, 0, 0, 0, 0, true};
-    const int frames = int(MATCH_SECONDS / double(FRAME_DT) + 0.5);
+    const int frames = int(std::lround(MATCH_SECONDS / double(FRAME_DT)));
     long visible_frames = 0, whole_frames = 0, all_frames = 0;
     int goals = 0;
     for (int m = 0; m < matches; ++m) {

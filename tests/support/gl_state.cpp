@@ -1,8 +1,6 @@
 // gl_state.cpp: GL state snapshots and their comparison.
 #include "tests/support/gl_state.h"
 
-#include <cstring>
-
 namespace {
 
 GLint integer(GLenum name) {
@@ -13,7 +11,9 @@ GLint integer(GLenum name) {
 
 template <typename T, size_t N>
 bool same(const T (&a)[N], const T (&b)[N]) {
-    return std::memcmp(a, b, sizeof a) == 0;
+    for (size_t i = 0; i < N; ++i)
+        if (!(a[i] == b[i])) return false;
+    return true;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -109,7 +110,7 @@ int restore_on_broken_connection(Display* d) {
 // ignores keep their disposition.
 void restore_on_signals_and_broken_connection() {
     previous_io_error_handler = XSetIOErrorHandler(restore_on_broken_connection);
-    if (pipe(signal_pipe) != 0) return;
+    if (pipe2(signal_pipe, O_CLOEXEC) != 0) return;  // not handed on to programs started later
     pthread_t watcher;
     if (pthread_create(&watcher, nullptr, watch_signals, nullptr) != 0) return;
     pthread_detach(watcher);

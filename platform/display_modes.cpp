@@ -1,7 +1,7 @@
 // display_modes.cpp: screen modes through XRandR, and the start-up mode put
 // back when the process ends: through exit, on TERM, INT, HUP and QUIT, and
-// when the X connection breaks. Only KILL (which nothing can catch) leaves
-// the changed mode behind.
+// when the X connection breaks. KILL (which nothing can catch) and the
+// signals of a crash leave the changed mode behind.
 #include "platform/platform.h"
 
 #include <X11/Xlib.h>

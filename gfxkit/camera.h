@@ -61,8 +61,8 @@ struct Camera3D {
     // The 42-byte little-endian form: six position and angle targets, is_view,
     // spare_flag, four scales. save_camera answers 1 when every write succeeded,
     // 0 on a null stream or any failed write. load_camera reads the targets
-    // without a glide restart and answers 1 when the last field was read;
-    // fields beyond the end of a short file keep their values.
+    // without a glide restart and answers 1; a null stream, fewer than 42
+    // bytes or a number that is not finite answer 0 and change nothing.
     [[nodiscard]] int32_t save_camera(FILE*& stream);
     [[nodiscard]] int32_t load_camera(FILE*& stream);
 

@@ -1,5 +1,6 @@
 // camera_file.cpp: the 42-byte camera file, little-endian IEEE single
 // precision whatever the machine.
+#include <cmath>
 #include <cstring>
 
 #include "gfxkit/camera.h"
@@ -58,19 +59,25 @@ int32_t Camera3D::save_camera(FILE*& stream) {
 }
 
 int32_t Camera3D::load_camera(FILE*& stream) {
+    if (stream == nullptr) return 0;
+    // The whole form first: a cut one or one with a number that is not finite
+    // (which would make the pose NaN for good) leaves the camera as it was.
+    uint8_t form[CAMERA_FILE_BYTES];
+    if (std::fread(form, 1, sizeof form, stream) != sizeof form) return 0;
     Field fields[12];
     camera_fields(*this, fields);
-    int32_t result = 0;
+    const uint8_t* at = form;
     for (const Field& f : fields) {
-        if (stream == nullptr) return 0;
-        uint8_t bytes[4];
-        size_t size = f.number ? 4 : 1;
-        result = int32_t(std::fread(bytes, size, 1, stream));
-        if (result != 1) continue;  // missing bytes: the field keeps its value
-        if (f.number)
-            *f.number = bytes_float(bytes);
-        else
-            *f.byte = bytes[0];
+        if (f.number && !std::isfinite(bytes_float(at))) return 0;
+        at += f.number ? 4 : 1;
     }
-    return result;
+    at = form;
+    for (const Field& f : fields) {
+        if (f.number)
+            *f.number = bytes_float(at);
+        else
+            *f.byte = *at;
+        at += f.number ? 4 : 1;
+    }
+    return 1;
 }

@@ -99,6 +99,8 @@ bool display_reachable() { return shared_connection() != nullptr; }
 
 void* display_connection() { return shared_connection(); }
 
+void* separate_display_connection(const std::string& name) { return open_with_retry(name.c_str()); }
+
 std::string no_display_message() {
     std::string text = std::string(program_invocation_short_name) + ": this program needs a graphical display, and ";
     if (!display_named()) return text + "DISPLAY is not set.";

@@ -120,6 +120,10 @@ void restart_pads(const std::string& folder);
 bool display_named();        // DISPLAY is set and not empty
 bool display_reachable();    // the connection is open, opening it if need be
 void* display_connection();  // the X Display of the connection; nullptr without one
+// A connection of its own to the named display, apart from the shared one
+// (for work on another thread, or after the shared one broke); nullptr when
+// the display does not answer. XCloseDisplay closes it.
+void* separate_display_connection(const std::string& name);
 // "<program>: this program needs a graphical display, and DISPLAY is not
 // set." (or "... and DISPLAY=<name> cannot be opened."), without newline.
 std::string no_display_message();
@@ -226,7 +230,9 @@ void* gl_function(const char* name);
 // Switches the screen to a mode of exactly width x height (and colour_bits,
 // the depth or bits per pixel of the screen, when not 0); false when the
 // screen has no such mode or refuses it. The mode the screen had before the
-// first change comes back when the process ends through exit.
+// first change comes back when the process ends through exit, on TERM, INT,
+// HUP or QUIT (then the signal ends it as it would have: status and core
+// alike), and when the X connection breaks (then Xlib's handler ends it).
 [[nodiscard]] bool change_display_mode(void* connection, int width, int height, int colour_bits);
 void restore_display_mode();  // the mode before the first change; nothing when never changed
 

@@ -20,6 +20,17 @@ int close_stream(FILE*& file) {
 
 }  // namespace
 
+int64_t stream_size(FILE* file) {
+    long start = std::ftell(file);
+    // A folder opens here but cannot be read.
+    std::fgetc(file);
+    long size = -1;
+    if (start >= 0 && !std::ferror(file) && std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    std::clearerr(file);
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return size;
+}
+
 bool FileWriter::open_for_writing(const std::string& path) {
     close();
     file = std::fopen(os_path(path).c_str(), "wb");
@@ -87,7 +98,14 @@ int FileReader::close() { return close_stream(file); }
 
 bool FileReader::read_whole_file(const std::string& path) {
     if (!open_for_reading(path)) return false;
-    data.assign(size_t(file_utils.file_size(path)), '\0');
+    int64_t size = stream_size(file);
+    if (size < 0 || size > WHOLE_FILE_LIMIT) {
+        close();
+        std::fprintf(stderr, "%s: %s\n", path.c_str(),
+                     size < 0 ? "is a folder or cannot be read" : "is larger than 2 GiB, too large to read whole");
+        return false;
+    }
+    data.assign(size_t(size), '\0');
     // A file that shrank since its size was taken keeps only what was there.
     data.resize(std::fread(&data[0], 1, data.size(), file));
     close();

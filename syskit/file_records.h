@@ -13,6 +13,13 @@
 // Size of a fixed text field: at most 99 bytes of text, then zeros.
 constexpr int FIXED_TEXT_SIZE = 100;
 
+// The largest file read_whole_file loads: the most a signed 32-bit size holds.
+constexpr int64_t WHOLE_FILE_LIMIT = INT32_MAX;
+
+// Size in bytes of an open stream, left where it was; -1 when it cannot be
+// read (a folder opens but cannot) or has no end to seek to.
+int64_t stream_size(FILE* file);
+
 struct FileWriter {
     FILE* file = nullptr;  // null while closed
 
@@ -34,7 +41,10 @@ struct FileReader {
 
     [[nodiscard]] bool open_for_reading(const std::string& path);  // "rb"
     int close();                                     // fclose's result; 0 when nothing was open
-    [[nodiscard]] bool read_whole_file(const std::string& path);   // opens, loads data, closes
+    // Opens, loads data, closes. False, with a message naming the path on
+    // standard error, for a folder or a file above WHOLE_FILE_LIMIT (data
+    // then stays as it was); false without one when it cannot be opened.
+    [[nodiscard]] bool read_whole_file(const std::string& path);
     bool read_fixed_text(std::string& text);         // a 100-byte field, up to its first zero
     bool read_counted_string(std::string& text);     // length-prefixed; a short read gives what was read
 };

@@ -32,10 +32,8 @@ std::string PathUtils::base_name(const std::string& path) { return file_name(str
 int32_t FileUtils::file_size(const std::string& path) {
     FILE* f = std::fopen(os_path(path).c_str(), "r");
     if (f == nullptr) return 0;
-    long size = 0;
     // A directory opens here but cannot be read: it has no size.
-    std::fgetc(f);
-    if (!std::ferror(f) && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    int64_t size = stream_size(f);
     std::fclose(f);
     if (size < 0) return 0;
     return size > INT32_MAX ? INT32_MAX : int32_t(size);

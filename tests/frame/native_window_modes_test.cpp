@@ -2,6 +2,8 @@
 // whose only display mode is its own 1280 x 1024.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -239,6 +241,56 @@ TEST(NativeWindowModes, TheStartUpModeComesBackWhenTheProgramEnds) {
         EXPECT_EQ(width, SCREEN_WIDTH);
         EXPECT_EQ(height, SCREEN_HEIGHT);
     }
+}
+
+// A child that stays switched ends by a signal (with the status the signal
+// gives when nobody handles it) or because the server ends its connection
+// (Xlib's status 1); the start-up mode is back either way.
+TEST(NativeWindowModes, TheStartUpModeComesBackAfterASignalOrABrokenConnection) {
+    ASSERT_FALSE(native_display_name().empty());
+    add_screen_mode(1024, 768);
+    // QUIT's default action dumps core: none from this test.
+    rlimit core{}, no_core{};
+    getrlimit(RLIMIT_CORE, &core);
+    no_core.rlim_max = core.rlim_max;
+    setrlimit(RLIMIT_CORE, &no_core);
+    struct Ending {
+        const char* name;
+        int signal;  // 0: the connection is broken instead
+        int status;
+    } endings[] = {{"TERM", SIGTERM, 128 + SIGTERM},
+                   {"INT", SIGINT, 128 + SIGINT},
+                   {"HUP", SIGHUP, 128 + SIGHUP},
+                   {"QUIT", SIGQUIT, 128 + SIGQUIT},
+                   {"broken connection", 0, 1}};
+    ProgramRun& server = native_server();
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        TempDir dir;
+        server.program = MODE_SWITCH_CHILD;
+        server.arguments = {"wait"};
+        server.stderr_file = dir.file("stderr");
+        ASSERT_TRUE(server.start(dir.path));
+        std::string seen;
+        for (int waited = 0; waited < 10000 && seen.find("window=") == std::string::npos; waited += 20) {
+            pause_ms(20);
+            seen = dir.read("stderr");
+        }
+        ASSERT_EQ(seen.substr(0, seen.find('\n') + 1), "fullscreen=1 screen=1024x768\n");
+        int width, height;
+        screen_size(width, height);
+        ASSERT_EQ(width, 1024);  // switched while it runs
+        if (ending.signal != 0) {
+            kill(server.pid, ending.signal);
+        } else {
+            kill_client(std::strtoul(seen.c_str() + seen.find("window=") + 7, nullptr, 10));
+        }
+        EXPECT_EQ(server.wait_exit(10000), ending.status);
+        screen_size(width, height);
+        EXPECT_EQ(width, SCREEN_WIDTH);
+        EXPECT_EQ(height, SCREEN_HEIGHT);
+    }
+    setrlimit(RLIMIT_CORE, &core);
 }
 
 // The failures run in a fresh process (no connection shared with this

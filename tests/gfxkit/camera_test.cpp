@@ -257,7 +257,9 @@ TEST(CameraFile, NewCameraBytesAndRoundTrip) {
     EXPECT_EQ(loaded.scale_z, -1.0f);
 }
 
-TEST(CameraFile, ShortFilesAndNullStreams) {
+// A cut form, or one holding a number that is not finite, is refused whole:
+// the camera keeps every field it had.
+TEST(CameraFile, CutOrNonFiniteFormsAndNullStreamsChangeNothing) {
     now_ms = 0;
     TempDir dir;
     Camera3D saved(true, 1);
@@ -267,35 +269,48 @@ TEST(CameraFile, ShortFilesAndNullStreams) {
     FILE* f = std::fopen(dir.file("full").c_str(), "wb");
     ASSERT_EQ(saved.save_camera(f), 1);
     std::fclose(f);
-    std::string full = dir.read("full");
+    const std::string full = dir.read("full");
+    const std::string nan("\x00\x00\xC0\x7F", 4), infinity("\x00\x00\x80\x7F", 4);
+    const std::string minus_infinity("\x00\x00\x80\xFF", 4);
 
     struct Case {
-        size_t length;
-        float x, y, z;
-        uint8_t is_view;
-        int32_t result;
+        const char* what;
+        std::string bytes;
     } cases[] = {
-        // clang-format off
-        {0, -1, -1, -1, 0, 0},
-        {10, 4, 5, -1, 0, 0},   // z's bytes cut short: z keeps its value
-        {25, 4, 5, 6, 1, 0},
-        {41, 4, 5, 6, 1, 0},    // scale_z's last byte missing
-        // clang-format on
+        {"empty", ""},
+        {"cut in z", full.substr(0, 10)},
+        {"cut after is_view", full.substr(0, 25)},
+        {"scale_z's last byte missing", full.substr(0, 41)},
+        {"x NaN", nan + full.substr(4)},
+        {"tet_y infinite", full.substr(0, 16) + infinity + full.substr(20)},
+        {"scale_z minus infinity", full.substr(0, 38) + minus_infinity},
     };
     for (const Case& c : cases) {
-        dir.write("short", full.substr(0, c.length));
+        SCOPED_TRACE(c.what);
+        dir.write("bad", c.bytes);
         Camera3D cam(false, 1);
-        for (Tween* t : {&cam.x, &cam.y, &cam.z}) t->jump(-1);
+        for (Tween* t : {&cam.x, &cam.y, &cam.z, &cam.tet_y}) t->jump(-1);
         cam.scale_z = 9;
-        f = std::fopen(dir.file("short").c_str(), "rb");
-        EXPECT_EQ(cam.load_camera(f), c.result) << c.length;
+        f = std::fopen(dir.file("bad").c_str(), "rb");
+        EXPECT_EQ(cam.load_camera(f), 0);
         std::fclose(f);
-        EXPECT_EQ(cam.x.to_value, c.x) << c.length;
-        EXPECT_EQ(cam.y.to_value, c.y) << c.length;
-        EXPECT_EQ(cam.z.to_value, c.z) << c.length;
-        EXPECT_EQ(cam.is_view, c.is_view) << c.length;
-        EXPECT_EQ(cam.scale_z, 9.0f) << c.length;
+        EXPECT_EQ(cam.x.to_value, -1.0f);
+        EXPECT_EQ(cam.y.to_value, -1.0f);
+        EXPECT_EQ(cam.z.to_value, -1.0f);
+        EXPECT_EQ(cam.tet_y.to_value, -1.0f);
+        EXPECT_EQ(cam.is_view, 0);
+        EXPECT_EQ(cam.scale_z, 9.0f);
     }
+
+    // Bytes after the form are the caller's: the form before them loads.
+    dir.write("longer", full + "more");
+    Camera3D cam(false, 1);
+    f = std::fopen(dir.file("longer").c_str(), "rb");
+    EXPECT_EQ(cam.load_camera(f), 1);
+    EXPECT_EQ(std::fgetc(f), 'm');
+    std::fclose(f);
+    EXPECT_EQ(cam.z.to_value, 6.0f);
+    EXPECT_EQ(cam.is_view, 1);
 
     FILE* none = nullptr;
     EXPECT_EQ(saved.save_camera(none), 0);

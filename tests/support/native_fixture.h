@@ -39,6 +39,8 @@ std::string run_xdotool(const std::string& args);  // on the test's server; its 
 // monitor offering it would.
 void add_screen_mode(int width, int height);
 void screen_size(int& width, int& height);  // the root window's size now
+// Has the server end the connection of the client that made the window.
+void kill_client(unsigned long window);
 
 // What the second connection sees of a window.
 struct WindowGeometry {

@@ -93,6 +93,11 @@ void destroy_from_outside(unsigned long window) {
     XSync(user(), False);
 }
 
+void kill_client(unsigned long window) {
+    XKillClient(user(), window);
+    XSync(user(), False);
+}
+
 void send_close(unsigned long window) {
     XEvent e{};
     e.xclient.type = ClientMessage;

@@ -1,6 +1,9 @@
 // The file writer and reader records, checked byte for byte on real files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "frame/utils.h"
 #include "syskit/file_records.h"
 #include "tests/support/temp_dir.h"
 
@@ -122,6 +125,41 @@ TEST(FileReader, WholeFile) {
     EXPECT_TRUE(r.read_whole_file(dir.file("empty")));
     EXPECT_EQ(r.data, "");
     EXPECT_FALSE(r.read_whole_file(dir.file("missing")));
+}
+
+// Files read_whole_file cannot give whole: a folder, and a file above the
+// 2 GiB a record holds (a sparse 3 GB one, no real write). Each answers
+// false with a message naming it and keeps the data of the last read.
+TEST(FileReader, WholeFileOfAFolderOrAboveTwoGiBFails) {
+    TempDir dir;
+    ASSERT_TRUE(file_utils.make_directory(dir.file("folder")));
+    const std::string big = dir.file("big");
+    int fd = open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, off_t(3) << 30), 0);
+    close(fd);
+    struct Case {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {dir.file("folder"), ": is a folder or cannot be read\n"},
+        {big, ": is larger than 2 GiB, too large to read whole\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        FileReader r;
+        r.data = "earlier";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(r.read_whole_file(c.path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.path + c.message);
+        EXPECT_EQ(r.data, "earlier");
+        EXPECT_EQ(r.file, nullptr);
+    }
+    // Nor is a truncated 2 GiB copy made of the big one.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file_utils.copy_file(big, dir.file("copy")));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(file_utils.file_exists(dir.file("copy")));
 }
 
 }  // namespace

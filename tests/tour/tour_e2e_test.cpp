@@ -38,14 +38,18 @@ TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
         EXPECT_GT(count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }), 50)
             << "the current scene's name, lit in the help line";
         if (native) {  // F11 switches full screen (the whole 1280 x 1024 screen) and back
-            tour.run.key("F11");
-            pause_ms(500);
-            ASSERT_TRUE(tour.run.window_size(w, h));
+            // A loaded sanitizer run may take a while to draw the next frame.
+            auto size_after_f11 = [&tour, &w, &h](int want_w, int want_h) {
+                tour.run.key("F11");
+                for (int waited = 0; waited < 5000; waited += 100) {
+                    pause_ms(100);
+                    if (tour.run.window_size(w, h) && w == want_w && h == want_h) break;
+                }
+            };
+            size_after_f11(1280, 1024);
             EXPECT_EQ(w, 1280);
             EXPECT_EQ(h, 1024);
-            tour.run.key("F11");
-            pause_ms(500);
-            ASSERT_TRUE(tour.run.window_size(w, h));
+            size_after_f11(W, H);
             EXPECT_EQ(w, W);
             EXPECT_EQ(h, H);
         }

@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #define MOST 64
 
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s\n", dlerror());
         return 2;
     }
-    uintptr_t (*use)(void) = (uintptr_t (*)(void))dlsym(library, "use_thread_local_block");
-    if (!use) return 2;
+    void* symbol = dlsym(library, "use_thread_local_block");
+    if (!symbol) return 2;
+    uintptr_t (*use)(void);
+    memcpy(&use, &symbol, sizeof use);  // POSIX's way from a symbol to a function
     fprintf(stderr, "block at 0x%lx\n", (unsigned long)use());
     return 0;
 }

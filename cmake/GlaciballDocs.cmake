@@ -25,6 +25,8 @@ if(GLACIBALL_DOCS)
 else()
   add_custom_target(docs DEPENDS ${GLACIBALL_DOCS_OUTPUT}/html/index.html)
 endif()
-# Installed when it was made: `cmake --build build --target docs` first (the
-# Debian package's build does).
-install(DIRECTORY ${GLACIBALL_DOCS_OUTPUT}/html DESTINATION ${CMAKE_INSTALL_DOCDIR}-dev COMPONENT dev OPTIONAL)
+# Installed when it was made (GLACIBALL_DOCS=ON, or the docs target built
+# first). The pages are static (no dynamic menus or sections), so the copy of
+# jQuery that Doxygen puts beside them stays out.
+install(DIRECTORY ${GLACIBALL_DOCS_OUTPUT}/html DESTINATION ${CMAKE_INSTALL_DOCDIR}-dev COMPONENT dev OPTIONAL
+        PATTERN jquery.js EXCLUDE)

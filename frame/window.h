@@ -1,6 +1,10 @@
 // window.h: the GLUT window and its frame loop, and the native window (X11
 // and GLX, without GLUT) with its message loop. Either runs the same
 // frame_hooks through run_frame.
+//
+// Index of this file: WindowSize (the GLUT window, full screen, the canvas, pictures);
+//   NativeWindow (the X11 window and its message loop); FrameHooks and run_frame (the frame
+//   both windows share); the GLUT callbacks; an example at the end.
 #pragma once
 #include <cstdint>
 #include <string>

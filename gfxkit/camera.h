@@ -1,6 +1,9 @@
 // camera.h: Camera3D, an animated pose (tweens on now_ms: durations in ms,
 // angles in radians). As the viewer (is_view 1) call set_perspective, then apply,
 // each frame; as an object's placement, apply replaces the model-view matrix.
+//
+// Index of Camera3D, in order: pose, projection and moves; the camera file; texts;
+//   controls; gizmos; unprojection. The example at the end flies a viewer.
 #pragma once
 #include <cstdint>
 #include <cstdio>

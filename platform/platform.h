@@ -1,6 +1,18 @@
 // platform.h: every service the framework asks of the machine, in one list.
 // Each block has one source file in platform/; nothing above this folder
 // includes X11 or POSIX headers.
+//
+// Index of this file, in order (each block names its source file):
+//   Counter clock (counter_clock.cpp)                       Keyboard snapshot (keyboard_snapshot.cpp)
+//   Gamepads (gamepad_decoder.cpp, gamepad_devices.cpp)     Display connection (display_connection.cpp)
+//   Screen metrics (screen_metrics.cpp)                     Native GL window (x11_window.cpp)
+//   GL extension functions (gl_functions.cpp)               Display modes (display_modes.cpp)
+//   Message box (message_box.cpp)                           Sound mixer (sound_mixer.cpp)
+//   Sound decoding (sound_decoder.cpp)                      Sound output (sound_output.cpp)
+//   Path form (os_path.cpp)                                 Directories (directories.cpp)
+//   File replacement (file_replacement.cpp)                 Program location (program_location.cpp)
+//   Process start (process_start.cpp)                       Terminal text (terminal_text.cpp)
+//   Console code page (console_code_page.cpp)               Window identity (window_identity.cpp)
 #pragma once
 #include <cstddef>
 #include <cstdint>

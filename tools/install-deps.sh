@@ -17,7 +17,7 @@ TEST_PACKAGES=(
   libxtst-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils file
-  clang-format clang-tidy lintian
+  clang-format clang-tidy lintian doxygen
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

@@ -13,12 +13,13 @@ start=$SECONDS
 
 build=build
 kind="normal build, RelWithDebInfo"
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_WERROR=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLACIBALL_WERROR=ON -DGLACIBALL_TESTS=ON -DGLACIBALL_BENCH=ON
+       -DGLACIBALL_DOCS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   kind="sanitizer build, Debug with AddressSanitizer and UndefinedBehaviorSanitizer"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DGLACIBALL_WERROR=ON -DGLACIBALL_SANITIZE=ON -DGLACIBALL_TESTS=ON
-         -DGLACIBALL_BENCH=OFF)
+         -DGLACIBALL_BENCH=OFF -DGLACIBALL_DOCS=ON)
   # Mesa and the X libraries keep a few allocations until exit; ours are never silenced.
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

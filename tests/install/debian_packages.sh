@@ -38,7 +38,8 @@ multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mu
 expect_contents "$dev" ./usr/include/glaciball/media/font.h ./usr/lib/glaciball/libmedia.a \
   ./usr/lib/cmake/Glaciball/GlaciballConfig.cmake ./usr/lib/cmake/Glaciball/GlaciballConfigVersion.cmake \
   "./usr/lib/$multiarch/pkgconfig/glaciball.pc" ./usr/libexec/glaciball/glaciball-batch \
-  ./usr/share/glaciball/fonts/frost.txt
+  ./usr/share/glaciball/fonts/frost.txt ./usr/share/doc/glaciball-dev/html/index.html \
+  ./usr/share/doc/glaciball-dev/html/window_8h.html
 expect_contents "$tour" ./usr/bin/toolkit_tour ./usr/share/glaciball/toolkit_tour/KG.ttf \
   ./usr/share/man/man1/toolkit_tour.1.gz
 # Each package has its copyright notice, changelog and lintian overrides.

@@ -13,6 +13,7 @@
 #include "gfxkit/picking.h"
 #include "media/sprite.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/strip_grid.h"
 
 namespace {
 
@@ -187,21 +188,7 @@ TEST_F(UnitView, DrawRay) {
 }
 
 // A grid of 8 x 8 vertices in the plane y = 0, as seven triangle strips.
-struct Grid {
-    static const int N = 8;
-    std::vector<Vec3> vertices;
-    std::vector<int32_t> indices;
-    Grid() {
-        for (int r = 0; r < N; ++r)
-            for (int c = 0; c < N; ++c) vertices.push_back({float(c - N / 2) * 1.5f, 0, float(r - N / 2) * 1.5f});
-        for (int r = 0; r + 1 < N; ++r)
-            for (int c = 0; c < N; ++c) {
-                indices.push_back(r * N + c);
-                indices.push_back((r + 1) * N + c);
-            }
-    }
-    const Vec3& corner(int at) const { return vertices[size_t(indices[size_t(at)])]; }
-};
+const int GRID_N = 8;  // vertices a side
 
 // The colour that marks the triangle whose indices start at position at.
 Rgba colour_of(int at) { return {uint8_t(at + 1), uint8_t(200 - at), 90, 255}; }
@@ -223,14 +210,14 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
     cam.apply();
     glLoadIdentity();
 
-    Grid grid;
+    const StripGrid grid = flat_strip_grid(GRID_N, 1.5f);
     clear_test_window();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glBegin(GL_TRIANGLES);
-    for (int r = 0; r + 1 < Grid::N; ++r)
-        for (int j = 0; j + 2 < 2 * Grid::N; ++j) {
-            int at = r * 2 * Grid::N + j;
+    for (int r = 0; r + 1 < GRID_N; ++r)
+        for (int j = 0; j + 2 < 2 * GRID_N; ++j) {
+            int at = r * 2 * GRID_N + j;
             Rgba c = colour_of(at);
             glColor3ub(c.r, c.g, c.b);
             for (int k = 0; k < 3; ++k) {
@@ -256,7 +243,7 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
         ASSERT_EQ(read_pixel(px, py), colour_of(at)) << "triangle " << at << " is drawn at " << px << "," << py;
         PickRay ray{};
         int32_t picked = ray.pick_in_strips(uint32_t(px), uint32_t(767 - py), grid.vertices.data(),
-                                            grid.indices.data(), Grid::N, Grid::N);
+                                            grid.indices.data(), GRID_N, GRID_N);
         EXPECT_EQ(picked, at) << "pixel " << px << "," << py;
         ++tested;
     }
@@ -324,17 +311,10 @@ TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
     std::mt19937 random(4);
     int hits = 0, picks = 0;
     for (int n : {2, 5, 16, 40}) {
-        std::vector<Vec3> vertices;
-        std::vector<int32_t> indices;
-        float step = 24.0f / float(n);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                vertices.push_back({float(c - n / 2) * step, float(random() % 100) / 60.0f, float(r - n / 2) * step});
-        for (int r = 0; r + 1 < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                indices.push_back(r * n + c);
-                indices.push_back((r + 1) * n + c);
-            }
+        StripGrid grid = flat_strip_grid(n, 24.0f / float(n));
+        for (Vec3& v : grid.vertices) v.y = float(random() % 100) / 60.0f;
+        const std::vector<Vec3>& vertices = grid.vertices;
+        const std::vector<int32_t>& indices = grid.indices;
         for (uint32_t py = 4; py < 768; py += 53)
             for (uint32_t px = 3; px < 1024; px += 61) {
                 PickRay ray{};

@@ -193,22 +193,36 @@ const int GRID_N = 8;  // vertices a side
 // The colour that marks the triangle whose indices start at position at.
 Rgba colour_of(int at) { return {uint8_t(at + 1), uint8_t(200 - at), 90, 255}; }
 
+// For the life of the record: the window's projection kept aside, and a
+// viewer's camera at (0, height, distance) tilted down by tet_x and turned by
+// tet_y applied, the model-view matrix the identity.
+struct CameraView {
+    CameraView(float height, float distance, float tet_x, float tet_y) {
+        open_test_window();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        now_ms = 0;
+        Camera3D cam(true, 1);
+        cam.x.jump(0);
+        cam.y.jump(-height);
+        cam.z.jump(-distance);
+        cam.tet_x.jump(tet_x);
+        cam.tet_y.jump(tet_y);
+        cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
+        cam.apply();
+        glLoadIdentity();
+    }
+    ~CameraView() {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+};
+
 TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
-    open_test_window();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    now_ms = 0;
     // The eye at (0, 7, 14), tilted down toward the grid and turned a little.
-    Camera3D cam(true, 1);
-    cam.x.jump(0);
-    cam.y.jump(-7);
-    cam.z.jump(-14);
-    cam.tet_x.jump(0.48f);
-    cam.tet_y.jump(0.1f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
-    cam.apply();
-    glLoadIdentity();
+    CameraView view(7, 14, 0.48f, 0.1f);
 
     const StripGrid grid = flat_strip_grid(GRID_N, 1.5f);
     clear_test_window();
@@ -248,9 +262,6 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
         ++tested;
     }
     EXPECT_EQ(tested, 12) << "all in view";
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
 }
@@ -295,19 +306,7 @@ int32_t reference_pick(const PickRay& ray, const std::vector<Vec3>& v, const std
 // Bumpy grids of several sizes seen by a camera, picked under a lattice of
 // pixels; every triangle's test is also compared on the ray of each pixel.
 TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
-    open_test_window();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    now_ms = 0;
-    Camera3D cam(true, 1);
-    cam.y.jump(-9);
-    cam.z.jump(-16);
-    cam.tet_x.jump(0.5f);
-    cam.tet_y.jump(0.2f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
-    cam.apply();
-    glLoadIdentity();
+    CameraView view(9, 16, 0.5f, 0.2f);
     std::mt19937 random(4);
     int hits = 0, picks = 0;
     for (int n : {2, 5, 16, 40}) {
@@ -332,9 +331,6 @@ TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
     }
     EXPECT_GT(picks, 100) << "most pixels see the grid";
     EXPECT_GT(hits, 100);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/grid_view.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
 #include "gfxkit/camera.h"
 #include "gfxkit/picking.h"
 #include "gfxkit/tween.h"
 #include "media/sprite.h"
+#include "tests/support/strip_grid.h"
 
 namespace {
 
@@ -25,34 +27,16 @@ void open_bench_window() {
     }
 }
 
-// A viewer above the middle of a grid in the plane y = 0, looking down at it.
-void set_up_view(Camera3D& cam) {
-    cam.y.jump(-40);
-    cam.z.jump(-60);
-    cam.tet_x.jump(0.6f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 500);
-    cam.apply();
-    glLoadIdentity();
-}
-
 void BM_PickInStrips256(benchmark::State& state) {
     open_bench_window();
     const int n = 256;
-    std::vector<Vec3> vertices;
-    std::vector<int32_t> indices;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) vertices.push_back({float(c - n / 2) * 0.5f, 0, float(r - n / 2) * 0.5f});
-    for (int r = 0; r + 1 < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            indices.push_back(r * n + c);
-            indices.push_back((r + 1) * n + c);
-        }
+    const StripGrid grid = flat_strip_grid(n, 0.5f);
     Camera3D cam(true, 1);
-    set_up_view(cam);
+    look_down_at_grid(cam);
     PickRay ray{};
     int32_t picked = -1;
     for (auto _ : state) {
-        picked = ray.pick_in_strips(512, 384, vertices.data(), indices.data(), n, n);
+        picked = ray.pick_in_strips(512, 384, grid.vertices.data(), grid.indices.data(), n, n);
         benchmark::DoNotOptimize(picked);
     }
     state.counters["picked"] = picked;

@@ -1,80 +1,71 @@
 // The toolkit's ranking and strip picking against the plain code a programmer
 // would write instead, in one run: a std::stable_sort index ranking, and a
-// Moller-Trumbore loop over the same strips and ray. Both sides run in turn,
-// round after round; the figure is the median of the per-round ratios (this
-// machine is noisy). Picking needs a display (run under xvfb-run).
+// Moller-Trumbore loop over the same strips and ray. Both sides run in rounds
+// interleaved at random (this machine is noisy); the tables give the medians
+// and the median of the per-round ratios. Picking needs a display (run under
+// xvfb-run).
 #include <GL/gl.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "bench/grid_view.h"
+#include "bench/paired_rounds.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
 #include "gfxkit/camera.h"
 #include "gfxkit/picking.h"
 #include "gfxkit/sorting.h"
+#include "tests/support/strip_grid.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+const int ROUNDS = 15;
+const int RANK_SIZES[] = {10, 1000, 10000, 100000};
+const int PICK_SIZES[] = {16, 64, 256, 512};  // vertices a side
 
-template <typename F>
-double seconds_of(F&& f, int repeats) {
-    auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i) f();
-    return std::chrono::duration<double>(Clock::now() - start).count() / repeats;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs ours and the peer in turn for rounds rounds; prints the medians.
-template <typename Ours, typename Peer>
-void compare(const char* what, int size, int repeats, Ours&& ours, Peer&& peer) {
-    std::vector<double> ours_t, peer_t, ratio;
-    for (int round = 0; round < 15; ++round) {
-        double a = seconds_of(ours, repeats), b = seconds_of(peer, repeats);
-        ours_t.push_back(a);
-        peer_t.push_back(b);
-        ratio.push_back(a / b);
+struct Values {
+    std::vector<float> values, sorted;
+    std::vector<int32_t> order, rank;
+    explicit Values(int n)
+        : values(size_t(n)), sorted(size_t(n)), order(size_t(n)), rank(size_t(n)) {
+        std::mt19937 random(static_cast<uint32_t>(n));
+        for (float& v : values) v = std::uniform_real_distribution<float>(-1000, 1000)(random);
     }
-    std::printf("%-8s %8d %12.2f %12.2f %8.3f\n", what, size, median(ours_t) * 1e6, median(peer_t) * 1e6,
-                median(ratio));
+};
+
+void rank_ours(benchmark::State& state, int n) {
+    Values v(n);
+    RoundTimer timer = start_round();
+    for (auto _ : state) {
+        sorting.rank_values(v.values.data(), v.sorted.data(), v.order.data(), v.rank.data(), n);
+        benchmark::DoNotOptimize(v.rank[0]);
+    }
+    end_round(timer, "rank/" + std::to_string(n), state);
 }
 
-volatile int32_t sink;
-
-void compare_ranking(int n) {
-    std::mt19937 random(static_cast<uint32_t>(n));
-    std::vector<float> values(static_cast<size_t>(n)), sorted(static_cast<size_t>(n));
-    for (float& v : values) v = std::uniform_real_distribution<float>(-1000, 1000)(random);
-    std::vector<int32_t> order(static_cast<size_t>(n)), rank(static_cast<size_t>(n));
-    int repeats = std::max(1, 200000 / n);
-    compare("rank", n, repeats,
-            [&] {
-                sorting.rank_values(values.data(), sorted.data(), order.data(), rank.data(), n);
-                sink = rank[0];
-            },
-            [&] {
-                for (int i = 0; i < n; ++i) order[size_t(i)] = i;
-                std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-                    float x = values[size_t(a)], y = values[size_t(b)];
-                    if (std::isnan(x)) return false;
-                    if (std::isnan(y)) return true;
-                    return x < y;
-                });
-                for (int j = 0; j < n; ++j) {
-                    sorted[size_t(j)] = values[size_t(order[size_t(j)])];
-                    rank[size_t(order[size_t(j)])] = j;
-                }
-                sink = rank[0];
-            });
+void rank_peer(benchmark::State& state, int n) {
+    Values v(n);
+    RoundTimer timer = start_round();
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) v.order[size_t(i)] = i;
+        std::stable_sort(v.order.begin(), v.order.end(), [&v](int32_t a, int32_t b) {
+            float x = v.values[size_t(a)], y = v.values[size_t(b)];
+            if (std::isnan(x)) return false;
+            if (std::isnan(y)) return true;
+            return x < y;
+        });
+        for (int j = 0; j < n; ++j) {
+            v.sorted[size_t(j)] = v.values[size_t(v.order[size_t(j)])];
+            v.rank[size_t(v.order[size_t(j)])] = j;
+        }
+        benchmark::DoNotOptimize(v.rank[0]);
+    }
+    end_round(timer, "stable_sort/" + std::to_string(n), state);
 }
 
 struct V {
@@ -113,43 +104,71 @@ int32_t plain_pick(PickRay& ray, const std::vector<V>& v, const std::vector<int3
     return best;
 }
 
-void compare_picking(int n) {
-    std::vector<Vec3> vertices;
+// The window and the viewer above the grids, once.
+void open_view() {
+    static bool open = false;
+    if (open) return;
+    window_size.open_window(1024, 768, "rank and pick peers");
+    now_ms = 0;
+    Camera3D cam(true, 1);
+    look_down_at_grid(cam);
+    open = true;
+}
+
+// The grid of n x n vertices, and its vertices as the plain loop keeps them.
+struct Grids {
+    StripGrid grid;
     std::vector<V> plain;
-    std::vector<int32_t> indices;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            float step = 128.0f / float(n);
-            vertices.push_back({float(c - n / 2) * step, 0, float(r - n / 2) * step});
-            plain.push_back({vertices.back().x, vertices.back().y, vertices.back().z});
-        }
-    for (int r = 0; r + 1 < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            indices.push_back(r * n + c);
-            indices.push_back((r + 1) * n + c);
-        }
+    explicit Grids(int n) : grid(flat_strip_grid(n, 128.0f / float(n))) {
+        for (const Vec3& p : grid.vertices) plain.push_back({p.x, p.y, p.z});
+    }
+};
+
+void pick_ours(benchmark::State& state, int n) {
+    open_view();
+    Grids g(n);
     PickRay ours{}, peer{};
-    if (ours.pick_in_strips(512, 384, vertices.data(), indices.data(), n, n) != plain_pick(peer, plain, indices, n))
-        std::printf("pick: the two loops disagree at %d\n", n);
-    int repeats = std::max(1, 2000000 / (n * n));
-    compare("pick", 2 * (n - 1) * (n - 1), repeats,
-            [&] { sink = ours.pick_in_strips(512, 384, vertices.data(), indices.data(), n, n); },
-            [&] { sink = plain_pick(peer, plain, indices, n); });
+    if (ours.pick_in_strips(512, 384, g.grid.vertices.data(), g.grid.indices.data(), n, n) !=
+        plain_pick(peer, g.plain, g.grid.indices, n))
+        state.SkipWithError("the two loops disagree");
+    RoundTimer timer = start_round();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours.pick_in_strips(512, 384, g.grid.vertices.data(), g.grid.indices.data(), n, n));
+    end_round(timer, "pick/" + std::to_string(n), state);
+    state.counters["triangles"] = double(2 * (n - 1) * (n - 1));
+}
+
+void pick_peer(benchmark::State& state, int n) {
+    open_view();
+    Grids g(n);
+    PickRay peer{};
+    RoundTimer timer = start_round();
+    for (auto _ : state) benchmark::DoNotOptimize(plain_pick(peer, g.plain, g.grid.indices, n));
+    end_round(timer, "plain-pick/" + std::to_string(n), state);
+}
+
+void print_tables() {
+    std::vector<CaseKey> ranks, picks;
+    for (int n : RANK_SIZES) ranks.push_back({std::to_string(n) + " values", std::to_string(n)});
+    for (int n : PICK_SIZES)
+        picks.push_back({std::to_string(2 * (n - 1) * (n - 1)) + " triangles", std::to_string(n)});
+    print_comparisons({{"rank_values against a std::stable_sort index ranking", "rank", "stable_sort"}}, ranks);
+    print_comparisons({{"pick_in_strips against the plain Moller-Trumbore loop", "pick", "plain-pick"}}, picks);
 }
 
 }  // namespace
 
-int main() {
-    std::printf("%-8s %8s %12s %12s %8s\n", "what", "items", "ours us", "peer us", "ratio");
-    for (int n : {10, 1000, 10000, 100000}) compare_ranking(n);
-    window_size.open_window(1024, 768, "rank and pick peers");
-    now_ms = 0;
-    Camera3D cam(true, 1);
-    cam.y.jump(-40);
-    cam.z.jump(-60);
-    cam.tet_x.jump(0.6f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 500);
-    cam.apply();
-    glLoadIdentity();
-    for (int n : {16, 64, 256, 512}) compare_picking(n);
+int main(int argc, char** argv) {
+    // As many calls a round as before: 200000 values ranked, 2000000 vertices searched.
+    for (int n : RANK_SIZES) {
+        auto repeats = benchmark::IterationCount(std::max(1, 200000 / n));
+        benchmark::RegisterBenchmark(("rank/" + std::to_string(n)).c_str(), rank_ours, n)->Iterations(repeats);
+        benchmark::RegisterBenchmark(("stable_sort/" + std::to_string(n)).c_str(), rank_peer, n)->Iterations(repeats);
+    }
+    for (int n : PICK_SIZES) {
+        auto repeats = benchmark::IterationCount(std::max(1, 2000000 / (n * n)));
+        benchmark::RegisterBenchmark(("pick/" + std::to_string(n)).c_str(), pick_ours, n)->Iterations(repeats);
+        benchmark::RegisterBenchmark(("plain-pick/" + std::to_string(n)).c_str(), pick_peer, n)->Iterations(repeats);
+    }
+    return run_paired_benchmarks(argc, argv, ROUNDS, print_tables);
 }

@@ -11,14 +11,12 @@ mkdir -p "$out"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"${JOBS:-$(nproc)}" --target glaciball toolkit_tour >/dev/null
 
-fifo="$(mktemp -u)"
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
-xvfb_pid=$!
+. tools/own-xvfb.sh
+xvfb_pid=""
 program_pid=""
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
-read -r display_number <"$fifo"
-export DISPLAY=":$display_number"
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+start_own_xvfb
+export DISPLAY="$xvfb_display"
 
 window=""
 # start TITLE COMMAND...: starts the program and waits for its window, moved into the screen.
@@ -57,7 +55,7 @@ finish
 # through a pipe of input_event records.
 pad="$(mktemp -u)"
 mkfifo "$pad"
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo" "$pad"' EXIT
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$pad"' EXIT
 GLACIBALL_GAMEPAD="$pad" start "Glaciball - visite des outils" build/examples/toolkit_tour/toolkit_tour
 exec 4>"$pad"
 xdotool keydown s; sleep 0.5; xdotool keyup s

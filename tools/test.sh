@@ -29,17 +29,14 @@ fi
 tools/build-quietly.sh "$build" "the tests" "${flags[@]}"
 jobs="${JOBS:-$(nproc)}"
 # The suite's GL tests share one Xvfb server of their own (whatever DISPLAY the
-# caller has); end-to-end tests start one per run. Xvfb writes its display
-# number once it accepts clients.
-fifo="$(mktemp -u)"
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
-read -r display_number <"$fifo"
+# caller has); end-to-end tests start one per run.
+. tools/own-xvfb.sh
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+start_own_xvfb
 log="$build/test.log"
 status=0
-DISPLAY=":$display_number" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 >"$log" 2>&1 ||
+DISPLAY="$xvfb_display" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 >"$log" 2>&1 ||
   status=$?
 # Everything but the lines of tests that started and passed: the failures with
 # their output, and ctest's closing lines ("100% tests passed, 0 tests failed out of N").

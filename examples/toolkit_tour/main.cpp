@@ -132,6 +132,12 @@ void back_to_window_pixels() {
     glLoadIdentity();
 }
 
+void clear_window_to(float r, float g, float b) {
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+}
+
 int main(int argc, char** argv) {
     asset_folder = default_asset_folder();
     bool bench = false;

@@ -95,9 +95,7 @@ void pads_scene_start() {}
 
 void pads_scene_frame() {
     back_to_window_pixels();
-    glClearColor(0.03f, 0.04f, 0.07f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 0);
+    clear_window_to(0.03f, 0.04f, 0.07f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     for (int i = 0; i < pads::PAD_COUNT; ++i) panel(i, i % 2 == 0 ? 32.0f : 528.0f, i < 2 ? 410.0f : 50.0f);

@@ -66,9 +66,7 @@ void sprites_scene_frame() {
     }
 
     back_to_window_pixels();
-    glClearColor(0.04f, 0.06f, 0.1f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 0);
+    clear_window_to(0.04f, 0.06f, 0.1f);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -31,9 +31,7 @@ void text_scene_start() {
 
 void text_scene_frame() {
     back_to_window_pixels();
-    glClearColor(0.05f, 0.07f, 0.12f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 0);
+    clear_window_to(0.05f, 0.07f, 0.12f);
     BitmapFont& font = tour_bitmap_font;
 
     caption(724, "Police bitmap : plate (style 0), d\xE9grad\xE9s (styles 1 et 2)");

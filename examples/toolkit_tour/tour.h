@@ -31,6 +31,8 @@ extern int tour_view_width, tour_view_height;
 extern BitmapFont& tour_bitmap_font;
 // Puts back the pixel projection of the 1024 x 768 drawing area after a 3D scene.
 void back_to_window_pixels();
+// Clears the window to this colour; the clear colour is black again after.
+void clear_window_to(float r, float g, float b);
 
 // Shows scene index (from 0), starting it the first time.
 void show_scene(int index);

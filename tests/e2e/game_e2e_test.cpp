@@ -13,6 +13,7 @@
 
 #include "tests/support/pad_feed.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screenshot_pixels.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,15 +34,8 @@ Hue hue_of(uint8_t r, uint8_t g, uint8_t b) {
 }
 
 int count_hue(const Screenshot& shot, Hue hue, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint8_t r, g, b;
-            shot.pixel(x, y, r, g, b);
-            if (hue_of(r, g, b) == hue) ++n;
-        }
-    }
-    return n;
+    return count_pixels(shot, x0, y0, x1, y1,
+                        [hue](Rgb c) { return hue_of(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)) == hue; });
 }
 
 struct Blob {

@@ -16,6 +16,7 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "platform/platform.h"
+#include "tests/frame/press_sequences.h"
 #include "tests/support/pad_feed.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,22 +65,8 @@ TEST_F(Pads, WithoutAnyPadEverythingReadsZero) {
 // Presses and releases between frames, then the counter after the frame:
 // the same steps given to a key and to a button read the same, frame by frame.
 TEST_F(Pads, ButtonsCountFramesExactlyAsKeysDo) {
-    struct Step {
-        std::vector<bool> events;  // true press, false release, in order
-        int counter;
-    };
-    const struct {
-        const char* name;
-        std::vector<Step> steps;
-    } sequences[] = {
-        {"held three frames", {{{true}, 1}, {{}, 2}, {{}, 3}, {{false}, 0}, {{}, 0}}},
-        {"tap between frames", {{{true, false}, 1}, {{}, 0}}},
-        {"two taps between frames cancel out", {{{true, false, true, false}, 0}}},
-        {"released and pressed again", {{{true}, 1}, {{false, true}, 2}, {{false}, 0}}},
-        {"tap right after a release", {{{true}, 1}, {{false}, 0}, {{true, false}, 1}, {{}, 0}}},
-    };
     ASSERT_EQ(plug(0), 0);
-    for (const auto& s : sequences) {
+    for (const Sequence& s : press_sequences()) {
         reset_keyboard_state();
         system_state.init_keyboard();
         int frame = 0;

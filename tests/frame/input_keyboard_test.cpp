@@ -5,6 +5,7 @@
 
 #include "frame/input.h"
 #include "frame/system_state.h"
+#include "tests/frame/press_sequences.h"
 #include "platform/platform.h"
 #include "tests/support/fresh_state.h"
 
@@ -17,26 +18,9 @@ struct Keyboard : FreshFramework {
     }
 };
 
-// Events between frames, then the counter of one key after each frame.
-struct Step {
-    std::vector<bool> events;  // true press, false release, in order
-    int counter;
-};
-
-struct Sequence {
-    const char* name;
-    std::vector<Step> steps;
-};
-
 TEST_F(Keyboard, CountersFollowThePresses) {
-    const Sequence sequences[] = {
-        {"held three frames", {{{true}, 1}, {{}, 2}, {{}, 3}, {{false}, 0}, {{}, 0}}},
-        {"tap between frames", {{{true, false}, 1}, {{}, 0}}},
-        {"two taps between frames cancel out", {{{true, false, true, false}, 0}}},
-        {"released and pressed again", {{{true}, 1}, {{false, true}, 2}, {{false}, 0}}},
-        {"tap right after a release", {{{true}, 1}, {{false}, 0}, {{true, false}, 1}, {{}, 0}}},
-    };
-    for (const Sequence& s : sequences) {
+    // The counter of one key after each frame.
+    for (const Sequence& s : press_sequences()) {
         SetUp();
         int frame = 0;
         for (const Step& step : s.steps) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frame/utils.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -62,13 +63,7 @@ TEST(FileExists, FilesOnly) {
 void expect_fatal_writes(const std::string& message) {
     TempDir dir;
     dir.write("ERROR.txt", "an older, longer message");
-    EXPECT_EXIT(
-        {
-            if (chdir(dir.path.c_str()) != 0) std::exit(99);
-            fatal_error(message);
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(dir.read("ERROR.txt"), message);
+    expect_fatal(dir, [&message] { fatal_error(message); }, message);
 }
 
 TEST(FatalError, WritesTheMessageAndFails) {

@@ -8,6 +8,7 @@
 
 #include "gfxkit/bitmap_text.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/temp_dir.h"
 
@@ -201,38 +202,6 @@ TEST(BitmapText, WithoutMaximaScaledTextDrawsNothing) {
     EXPECT_TRUE(lit(103, 102));
 }
 
-struct GlState {
-    bool depth, texture, blend, alpha_test;
-    GLint env_mode, shade, matrix_mode, texture_depth;
-    GLfloat env_colour[4], colour[4];
-    GLint viewport[4];
-    GLfloat texture_matrix[16];
-
-    static GlState read() {
-        GlState s{};
-        s.depth = glIsEnabled(GL_DEPTH_TEST);
-        s.texture = glIsEnabled(GL_TEXTURE_2D);
-        s.blend = glIsEnabled(GL_BLEND);
-        s.alpha_test = glIsEnabled(GL_ALPHA_TEST);
-        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.env_mode);
-        glGetIntegerv(GL_SHADE_MODEL, &s.shade);
-        glGetIntegerv(GL_MATRIX_MODE, &s.matrix_mode);
-        glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &s.texture_depth);
-        glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, s.env_colour);
-        glGetFloatv(GL_CURRENT_COLOR, s.colour);
-        glGetIntegerv(GL_VIEWPORT, s.viewport);
-        glGetFloatv(GL_TEXTURE_MATRIX, s.texture_matrix);
-        return s;
-    }
-    bool operator==(const GlState& o) const {
-        return depth == o.depth && texture == o.texture && blend == o.blend && alpha_test == o.alpha_test &&
-               env_mode == o.env_mode && shade == o.shade && matrix_mode == o.matrix_mode &&
-               texture_depth == o.texture_depth && std::equal(env_colour, env_colour + 4, o.env_colour) &&
-               std::equal(colour, colour + 4, o.colour) && std::equal(viewport, viewport + 4, o.viewport) &&
-               std::equal(texture_matrix, texture_matrix + 16, o.texture_matrix);
-    }
-};
-
 void switch_to(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 TEST(BitmapText, TheStateIsPutBackAndTheSheetLeftBound) {
@@ -253,10 +222,15 @@ TEST(BitmapText, TheStateIsPutBackAndTheSheetLeftBound) {
             glMatrixMode(GL_TEXTURE);
             glLoadIdentity();
             glMatrixMode(GL_MODELVIEW);
-            GlState before = GlState::read();
+            GlState before = read_gl_state();
             draw_bitmap_text(font, 50, 50, 0, 20, 20, "AB A", style);
-            GlState after = GlState::read();
-            EXPECT_TRUE(after == before) << "switches " << on << " style " << style;
+            GlState after = read_gl_state();
+            // The sheet is left bound, the text's blend and alpha functions set.
+            before.bound_texture = GLint(font.texture);
+            before.blend_src = GL_SRC_ALPHA;
+            before.blend_dst = GL_ONE_MINUS_SRC_ALPHA;
+            before.alpha_func = GL_GREATER;
+            EXPECT_EQ(gl_state_changes(before, after), "") << "switches " << on << " style " << style;
             EXPECT_FALSE(after.alpha_test);
             GLint bound = 0;
             glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

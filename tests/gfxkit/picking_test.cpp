@@ -13,6 +13,7 @@
 #include "gfxkit/picking.h"
 #include "media/sprite.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/strip_grid.h"
 
 namespace {
 
@@ -187,50 +188,50 @@ TEST_F(UnitView, DrawRay) {
 }
 
 // A grid of 8 x 8 vertices in the plane y = 0, as seven triangle strips.
-struct Grid {
-    static const int N = 8;
-    std::vector<Vec3> vertices;
-    std::vector<int32_t> indices;
-    Grid() {
-        for (int r = 0; r < N; ++r)
-            for (int c = 0; c < N; ++c) vertices.push_back({float(c - N / 2) * 1.5f, 0, float(r - N / 2) * 1.5f});
-        for (int r = 0; r + 1 < N; ++r)
-            for (int c = 0; c < N; ++c) {
-                indices.push_back(r * N + c);
-                indices.push_back((r + 1) * N + c);
-            }
-    }
-    const Vec3& corner(int at) const { return vertices[size_t(indices[size_t(at)])]; }
-};
+const int GRID_N = 8;  // vertices a side
 
 // The colour that marks the triangle whose indices start at position at.
 Rgba colour_of(int at) { return {uint8_t(at + 1), uint8_t(200 - at), 90, 255}; }
 
-TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
-    open_test_window();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    now_ms = 0;
-    // The eye at (0, 7, 14), tilted down toward the grid and turned a little.
-    Camera3D cam(true, 1);
-    cam.x.jump(0);
-    cam.y.jump(-7);
-    cam.z.jump(-14);
-    cam.tet_x.jump(0.48f);
-    cam.tet_y.jump(0.1f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
-    cam.apply();
-    glLoadIdentity();
+// For the life of the record: the window's projection kept aside, and a
+// viewer's camera at (0, height, distance) tilted down by tet_x and turned by
+// tet_y applied, the model-view matrix the identity.
+struct CameraView {
+    CameraView(float height, float distance, float tet_x, float tet_y) {
+        open_test_window();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        now_ms = 0;
+        Camera3D cam(true, 1);
+        cam.x.jump(0);
+        cam.y.jump(-height);
+        cam.z.jump(-distance);
+        cam.tet_x.jump(tet_x);
+        cam.tet_y.jump(tet_y);
+        cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
+        cam.apply();
+        glLoadIdentity();
+    }
+    ~CameraView() {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+};
 
-    Grid grid;
+TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
+    // The eye at (0, 7, 14), tilted down toward the grid and turned a little.
+    CameraView view(7, 14, 0.48f, 0.1f);
+
+    const StripGrid grid = flat_strip_grid(GRID_N, 1.5f);
     clear_test_window();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glBegin(GL_TRIANGLES);
-    for (int r = 0; r + 1 < Grid::N; ++r)
-        for (int j = 0; j + 2 < 2 * Grid::N; ++j) {
-            int at = r * 2 * Grid::N + j;
+    for (int r = 0; r + 1 < GRID_N; ++r)
+        for (int j = 0; j + 2 < 2 * GRID_N; ++j) {
+            int at = r * 2 * GRID_N + j;
             Rgba c = colour_of(at);
             glColor3ub(c.r, c.g, c.b);
             for (int k = 0; k < 3; ++k) {
@@ -256,14 +257,11 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
         ASSERT_EQ(read_pixel(px, py), colour_of(at)) << "triangle " << at << " is drawn at " << px << "," << py;
         PickRay ray{};
         int32_t picked = ray.pick_in_strips(uint32_t(px), uint32_t(767 - py), grid.vertices.data(),
-                                            grid.indices.data(), Grid::N, Grid::N);
+                                            grid.indices.data(), GRID_N, GRID_N);
         EXPECT_EQ(picked, at) << "pixel " << px << "," << py;
         ++tested;
     }
     EXPECT_EQ(tested, 12) << "all in view";
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
 }
@@ -308,33 +306,14 @@ int32_t reference_pick(const PickRay& ray, const std::vector<Vec3>& v, const std
 // Bumpy grids of several sizes seen by a camera, picked under a lattice of
 // pixels; every triangle's test is also compared on the ray of each pixel.
 TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
-    open_test_window();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    now_ms = 0;
-    Camera3D cam(true, 1);
-    cam.y.jump(-9);
-    cam.z.jump(-16);
-    cam.tet_x.jump(0.5f);
-    cam.tet_y.jump(0.2f);
-    cam.set_perspective(0, 1024.0f / 768, 0.5f, 100);
-    cam.apply();
-    glLoadIdentity();
+    CameraView view(9, 16, 0.5f, 0.2f);
     std::mt19937 random(4);
     int hits = 0, picks = 0;
     for (int n : {2, 5, 16, 40}) {
-        std::vector<Vec3> vertices;
-        std::vector<int32_t> indices;
-        float step = 24.0f / float(n);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                vertices.push_back({float(c - n / 2) * step, float(random() % 100) / 60.0f, float(r - n / 2) * step});
-        for (int r = 0; r + 1 < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                indices.push_back(r * n + c);
-                indices.push_back((r + 1) * n + c);
-            }
+        StripGrid grid = flat_strip_grid(n, 24.0f / float(n));
+        for (Vec3& v : grid.vertices) v.y = float(random() % 100) / 60.0f;
+        const std::vector<Vec3>& vertices = grid.vertices;
+        const std::vector<int32_t>& indices = grid.indices;
         for (uint32_t py = 4; py < 768; py += 53)
             for (uint32_t px = 3; px < 1024; px += 61) {
                 PickRay ray{};
@@ -352,9 +331,6 @@ TEST(Picking, InlineTestsAnswerAsTheReferenceLoop) {
     }
     EXPECT_GT(picks, 100) << "most pixels see the grid";
     EXPECT_GT(hits, 100);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 }  // namespace

@@ -207,11 +207,9 @@ TEST(Tunnel, ClockOrPhase) {
 }
 
 bool any_red(int step) {
-    std::vector<uint8_t> pixels(1024 * 768 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t i = 0; i < pixels.size(); i += size_t(3 * step))
-        if (pixels[i] == 255 && pixels[i + 1] == 0) return true;
+    std::vector<Rgba> pixels = read_pixels(0, 0, 1024, 768);
+    for (size_t i = 0; i < pixels.size(); i += size_t(step))
+        if (pixels[i].r == 255 && pixels[i].g == 0) return true;
     return false;
 }
 

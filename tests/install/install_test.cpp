@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/program_run.h"
+#include "tests/support/screenshot_pixels.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +19,7 @@ const std::string INSTALLED_GAME = PREFIX + "/bin/glaciball";
 const std::string INSTALLED_DATA = PREFIX + "/share/glaciball";
 
 int lit_pixels(const Screenshot& shot, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint8_t r, g, b;
-            shot.pixel(x, y, r, g, b);
-            if (r + g + b > 60) ++n;
-        }
-    }
-    return n;
+    return count_pixels(shot, x0, y0, x1, y1, [](Rgb c) { return c.r + c.g + c.b > 60; });
 }
 
 // The window of the program, once it shows, as a screenshot: a few frames

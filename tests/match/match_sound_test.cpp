@@ -47,16 +47,6 @@ std::vector<size_t> onsets(const std::vector<int16_t>& left) {
     return found;
 }
 
-// Rising zero crossings a second over the 100 ms from the given sample.
-double crossing_rate(const std::vector<int16_t>& left, size_t from) {
-    size_t end = std::min(left.size(), from + DEVICE_RATE / 10);
-    int crossings = 0;
-    for (size_t i = from + 1; i < end; ++i) {
-        if (left[i - 1] < 0 && left[i] >= 0) ++crossings;
-    }
-    return crossings * double(DEVICE_RATE) / double(end - from);
-}
-
 // Everybody but the user's player (index 5) stands far from every ball of the script.
 void hold_the_others() {
     for (Player& p : right_team) {
@@ -136,7 +126,9 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
         EXPECT_NEAR(since_tick(i), speed * frame_since_tick(i), 0.07) << "sound " << i << "; heard at" << at;
     }
     // The whistle and the cheer are bright, the groan dull.
-    EXPECT_GT(crossing_rate(left, heard[2]), 2 * crossing_rate(left, heard[3]));
+    // Rising zero crossings a second over the 100 ms from each start.
+    const size_t TENTH = DEVICE_RATE / 10;
+    EXPECT_GT(crossing_rate(left, heard[2], TENTH, DEVICE_RATE), 2 * crossing_rate(left, heard[3], TENTH, DEVICE_RATE));
 }
 
 }  // namespace

@@ -32,13 +32,7 @@ struct Box {
     bool overlaps(const Box& o) const { return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
 
-std::vector<Rgba> read_screen() {
-    std::vector<Rgba> pixels(size_t(W * H));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
+std::vector<Rgba> read_screen() { return read_pixels(0, 0, W, H); }
 
 const Rgba& at(const std::vector<Rgba>& pixels, int x, int y) { return pixels[size_t(y * W + x)]; }
 

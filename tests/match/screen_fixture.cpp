@@ -47,13 +47,8 @@ void ScreenTest::SetUp() {
 }
 
 int count_pixels(int x0, int y0, int x1, int y1, Rgba colour) {
-    int w = x1 - x0, h = y1 - y0;
-    std::vector<Rgba> pixels(size_t(w * h));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     int n = 0;
-    for (const Rgba& p : pixels) {
+    for (const Rgba& p : read_pixels(x0, y0, x1 - x0, y1 - y0)) {
         if (near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b)) ++n;
     }
     return n;

@@ -73,12 +73,8 @@ struct Region {
 };
 
 Region read_region(int x0, int y0, int w, int h) {
-    Region r{x0, y0, w, h, std::vector<uint8_t>(size_t(w * h))};
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(x0, y0, w, h, GL_RED, GL_UNSIGNED_BYTE, r.red.data());
-    glPopClientAttrib();
+    Region r{x0, y0, w, h, {}};
+    for (const Rgba& p : read_pixels(x0, y0, w, h)) r.red.push_back(p.r);
     return r;
 }
 

@@ -2,7 +2,6 @@
 // problem; each case runs in a child process, without any GL context.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "frame/window.h"
 #include "media/image.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,14 +71,8 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
             if (c.present) dir.write(c.name, c.bytes);
             Image image{};
             // Standard error names the file, in the message or after it.
-            EXPECT_EXIT(
-                {
-                    if (chdir(dir.path.c_str()) != 0) std::exit(99);
-                    load_image(image, c.name, blend);
-                },
-                ::testing::ExitedWithCode(1), c.name)
-                << c.name;
-            EXPECT_EQ(dir.read("ERROR.txt"), c.message) << c.name << (blend ? " blended" : "");
+            SCOPED_TRACE(std::string(c.name) + (blend ? " blended" : ""));
+            expect_fatal(dir, [&image, &c, blend] { load_image(image, c.name, blend); }, c.message, c.name);
         }
     }
 }
@@ -103,14 +97,8 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
     for (const Entry& e : entries) {
         for (const char* name : {"missing.bmp", "folder.bmp"}) {
             std::remove(dir.file("ERROR.txt").c_str());
-            EXPECT_EXIT(
-                {
-                    if (chdir(dir.path.c_str()) != 0) std::exit(99);
-                    e.call(name);
-                },
-                ::testing::ExitedWithCode(1), "")
-                << e.name;
-            EXPECT_EQ(dir.read("ERROR.txt"), name) << e.name;
+            SCOPED_TRACE(e.name);
+            expect_fatal(dir, [&e, name] { e.call(name); }, name);
         }
     }
 }
@@ -120,14 +108,9 @@ TEST(PictureFatal, SlotOutsideTheTableEndsNamingTheFile) {
     dir.write("p.bmp", bmp_file(1, 1, {{1, 2, 3}}));
     for (int slot : {-1, IMAGE_SLOTS}) {
         std::remove(dir.file("ERROR.txt").c_str());
-        EXPECT_EXIT(
-            {
-                if (chdir(dir.path.c_str()) != 0) std::exit(99);
-                window_size.load_image_slot("p.bmp", slot, true);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << slot;
-        EXPECT_EQ(dir.read("ERROR.txt"), "p.bmp: no picture slot " + std::to_string(slot));
+        SCOPED_TRACE(slot);
+        expect_fatal(dir, [slot] { window_size.load_image_slot("p.bmp", slot, true); },
+                     "p.bmp: no picture slot " + std::to_string(slot));
     }
 }
 

@@ -2,7 +2,6 @@
 // bitmap-font loaders through fatal_error; each case runs in a child process
 // that fails before any GL call.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "media/bitmap_font.h"
 #include "media/frame_set.h"
 #include "media/sky_box.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -51,14 +51,8 @@ TEST(LoadersFatal, EndWithStatusOneAndTheMessage) {
     for (const Case& c : cases) {
         TempDir dir;
         for (const std::string& file : c.files) dir.write(file, "");
-        EXPECT_EXIT(
-            {
-                if (chdir(dir.path.c_str()) != 0) std::exit(99);
-                c.call();
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.name;
-        EXPECT_EQ(dir.read("ERROR.txt"), c.message) << c.name;
+        SCOPED_TRACE(c.name);
+        expect_fatal(dir, c.call, c.message);
     }
 }
 

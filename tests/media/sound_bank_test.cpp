@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "media/sound_bank.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/sound_fixture.h"
 
 namespace {
@@ -213,20 +214,16 @@ TEST_F(PulledBank, MissingAndUndecodableFilesAreFatal) {
         {"garbage.wav", true, BANK_MESSAGE},
         {"Sons/empty.ogg", true, BANK_MESSAGE},
     };
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);  // ERROR.txt lands in this test's folder
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        std::filesystem::remove("ERROR.txt");
+        std::filesystem::remove(dir.file("ERROR.txt"));
         std::string path = dir.file(c.file);
         if (c.stream) {
-            EXPECT_EXIT(sound_bank.load_stream_paused(path, 2), testing::ExitedWithCode(1), "");
+            expect_fatal(dir, [&path] { sound_bank.load_stream_paused(path, 2); }, c.message);
         } else {
-            EXPECT_EXIT(sound_bank.load_sound(path, 2), testing::ExitedWithCode(1), "");
+            expect_fatal(dir, [&path] { sound_bank.load_sound(path, 2); }, c.message);
         }
-        EXPECT_EQ(read_file_bytes("ERROR.txt"), c.message);
     }
-    std::filesystem::current_path(home);
 }
 
 // Standard error names the file and why; ERROR.txt keeps the bank's message.
@@ -258,12 +255,8 @@ TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
 }
 
 TEST_F(PulledBank, FailedLayerCallIsFatalWithTheBankMessage) {
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
-    EXPECT_EXIT(sound_bank.check_sound_result(SOUND_ERR_NO_FREE_CHANNEL), testing::ExitedWithCode(1), "CodeBlocks");
-    EXPECT_EQ(read_file_bytes("ERROR.txt"), BANK_MESSAGE);
+    expect_fatal(dir, [] { sound_bank.check_sound_result(SOUND_ERR_NO_FREE_CHANNEL); }, BANK_MESSAGE, "CodeBlocks");
     sound_bank.check_sound_result(SOUND_OK);  // returns
-    std::filesystem::current_path(home);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "tests/support/disk_audio.h"
@@ -83,9 +82,7 @@ TEST(MixerOutput, DeviceCallbackWritesTheMix) {
     EXPECT_EQ(mixer_release(mixer), SOUND_OK);
     unsetenv("SDL_AUDIODRIVER");
 
-    std::string bytes = read_file_bytes(raw);
-    std::vector<int16_t> written(bytes.size() / 2);
-    std::memcpy(written.data(), bytes.data(), written.size() * 2);
+    std::vector<int16_t> written = written_samples(raw);
     // The device writes silence until it is started; the tone's first frame is 0.
     size_t first = 0;
     while (first < written.size() && written[first] == 0) ++first;

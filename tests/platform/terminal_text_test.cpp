@@ -2,7 +2,6 @@
 // bytes as UTF-8 under a UTF-8 locale, as they are under any other; ERROR.txt
 // keeps the bytes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "frame/utils.h"
 #include "platform/platform.h"
+#include "tests/support/fatal_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -104,15 +104,14 @@ TEST(TerminalText, FatalErrorsSayTheirMessageInTheTerminalsEncoding) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        EXPECT_EXIT(
-            {
+        SCOPED_TRACE(c.locale);
+        expect_fatal(
+            dir,
+            [&c, &message] {
                 setenv("LC_ALL", c.locale, 1);
-                if (chdir(dir.path.c_str()) != 0) std::exit(99);
                 fatal_error(message);
             },
-            ::testing::ExitedWithCode(1), c.said)
-            << c.locale;
-        EXPECT_EQ(dir.read("ERROR.txt"), message) << c.locale;
+            message, c.said);
     }
 }
 

@@ -35,11 +35,15 @@ GlState read_gl_state() {
     s.shade_model = integer(GL_SHADE_MODEL);
     s.modelview_depth = integer(GL_MODELVIEW_STACK_DEPTH);
     s.projection_depth = integer(GL_PROJECTION_STACK_DEPTH);
+    s.texture_depth = integer(GL_TEXTURE_STACK_DEPTH);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.texture_env_mode);
     glGetIntegerv(GL_VIEWPORT, s.viewport);
     glGetFloatv(GL_ALPHA_TEST_REF, &s.alpha_ref);
     glGetFloatv(GL_CURRENT_COLOR, s.colour);
+    glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, s.texture_env_colour);
     glGetFloatv(GL_MODELVIEW_MATRIX, s.modelview);
     glGetFloatv(GL_PROJECTION_MATRIX, s.projection);
+    glGetFloatv(GL_TEXTURE_MATRIX, s.texture_matrix);
     return s;
 }
 
@@ -65,10 +69,14 @@ std::string gl_state_changes(const GlState& a, const GlState& b) {
     note(a.shade_model != b.shade_model, "shade_model");
     note(a.modelview_depth != b.modelview_depth, "modelview_depth");
     note(a.projection_depth != b.projection_depth, "projection_depth");
+    note(a.texture_depth != b.texture_depth, "texture_depth");
+    note(a.texture_env_mode != b.texture_env_mode, "texture_env_mode");
     note(!same(a.viewport, b.viewport), "viewport");
     note(a.alpha_ref != b.alpha_ref, "alpha_ref");
     note(!same(a.colour, b.colour), "colour");
+    note(!same(a.texture_env_colour, b.texture_env_colour), "texture_env_colour");
     note(!same(a.modelview, b.modelview), "modelview");
     note(!same(a.projection, b.projection), "projection");
+    note(!same(a.texture_matrix, b.texture_matrix), "texture_matrix");
     return out;
 }

@@ -9,8 +9,8 @@
 struct GlState {
     bool texture_2d, blend, depth_test, alpha_test, lighting, cull_face;
     GLint blend_src, blend_dst, alpha_func, matrix_mode, bound_texture, list_base, shade_model;
-    GLint modelview_depth, projection_depth, viewport[4];
-    GLfloat alpha_ref, colour[4], modelview[16], projection[16];
+    GLint modelview_depth, projection_depth, texture_depth, texture_env_mode, viewport[4];
+    GLfloat alpha_ref, colour[4], texture_env_colour[4], modelview[16], projection[16], texture_matrix[16];
 };
 
 // The current context's state; leaves it unchanged.

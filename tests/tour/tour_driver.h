@@ -1,36 +1,16 @@
 // tour_driver.h: the toolkit tour run for end-to-end tests, in its own Xvfb
-// server and working folder, and the pixel checks its tests share.
+// server and working folder; the pixel checks of its tests are in
+// tests/support/screenshot_pixels.h.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "tests/support/program_run.h"
+#include "tests/support/screenshot_pixels.h"
 #include "tests/support/temp_dir.h"
 
 const char* const TOUR_TITLE = "Glaciball - visite des outils";
 const int TOUR_W = 1024, TOUR_H = 768;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The pixel at drawing coordinates (origin lower left, y up).
-Rgb at(const Screenshot& shot, int x, int y);
-// Every channel within tolerance of the wanted colour.
-bool near(Rgb c, Rgb want, int tolerance);
-// Pixels of the box x0..x1-1, y0..y1-1 (drawing coordinates) for which the test holds.
-template <typename Test>
-int count_pixels(const Screenshot& shot, int x0, int y0, int x1, int y1, Test test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (test(at(shot, x, y))) ++n;
-        }
-    }
-    return n;
-}
-// Pixels of the box that differ (by more than 24 in a channel) between two screenshots.
-int changed_pixels(const Screenshot& a, const Screenshot& b, int x0, int y0, int x1, int y1);
 
 // The tour running in a fresh Xvfb server, its working folder a fresh one
 // (where an ERROR.txt would land).

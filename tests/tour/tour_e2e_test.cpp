@@ -223,7 +223,7 @@ TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
     TourRun tour;
     std::string raw = tour.dir.file("audio.raw");
     // SDL's disk writer as the program's audio device.
-    tour.run.environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw, "SDL_DISKAUDIODELAY=5"};
+    tour.run.environment = disk_audio_settings(raw, 5);
     ASSERT_TRUE(tour.start());
     tour.show("F3");
     tour.run.key("x");  // note 5: 440 x 2^(-5/12) = 329.6 Hz
@@ -235,12 +235,7 @@ TEST(Tour, PianoKeyIsHeardThroughTheSoundBank) {
     while (first < left.size() && std::abs(left[first]) < 200) ++first;
     ASSERT_LT(first, left.size()) << "nothing but silence reached the device";
     // The note's pitch, from the rising zero crossings of its first 0.2 s.
-    size_t end = std::min(left.size(), first + MIXER_PULLED_RATE / 5);
-    int crossings = 0;
-    for (size_t i = first + 1; i < end; ++i) {
-        if (left[i - 1] < 0 && left[i] >= 0) ++crossings;
-    }
-    double hz = crossings * double(MIXER_PULLED_RATE) / double(end - first);
+    double hz = crossing_rate(left, first, MIXER_PULLED_RATE / 5, MIXER_PULLED_RATE);
     EXPECT_NEAR(hz, 329.6, 329.6 * 0.05);
 }
 

@@ -20,8 +20,10 @@ const char* const HELP =
     "Keyboard: arrows run your player, T kicks, a click takes over the player under\n"
     "the pointer and C the one nearest the ball; Space goes back to the title, Up,\n"
     "Down and Enter choose in its menu; M mutes the sound, F11 toggles full screen,\n"
-    "Escape quits. Gamepad: d-pad or left stick runs, A kicks, X takes the nearest\n"
-    "player, B goes back to the title, Start confirms, Select held 1 s quits.\n"
+    "Escape quits. Gamepad: d-pad or left stick runs (the d-pad also moves in the\n"
+    "menu), A kicks, X takes the nearest player, B goes back to the title, Start\n"
+    "confirms, Select held 1 s quits. Keys and buttons can be rebound in\n"
+    "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default).\n"
     "See glaciball(6).\n";
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libxtst-dev
   xvfb xauth xdotool x11-utils
-  desktop-file-utils file
+  desktop-file-utils file imagemagick
   clang-format clang-tidy lintian doxygen
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -1,4 +1,4 @@
-// main.cpp: the toolkit tour: one 1024 x 768 window, six scenes switched with
+// main.cpp: the toolkit tour: one 1024 x 768 window, seven scenes switched with
 // F1-F7, each showing part of the framework, the keys of the scene shown in a
 // help line at the bottom; Escape quits.
 //   toolkit_tour [--native] [--assets DIR] [--bench]

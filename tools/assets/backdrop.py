@@ -24,7 +24,7 @@ KEYS = [
     ("Prendre un joueur", "Clic", ""),
     ("Le plus proche du ballon", "C", "X"),
     ("Retour au titre", "Espace", "B"),
-    ("Menu", "Haut, Bas", ""),
+    ("Menu", "Haut, Bas", "Croix"),
     ("Valider", "Entr\u00e9e", "Start"),
     ("Quitter", "\u00c9chap", "Select 1 s"),
     ("Couper le son", "M", ""),

@@ -89,8 +89,11 @@ void draw_help_line() {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     float x = 8;
+    // The scene shown is named; the others keep their key only, so that the
+    // scene's own keys fit the line beside them.
     for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
-        std::string item = "F" + text_utils.int_to_text(i + 1) + " " + tour_scenes[i].name;
+        std::string item = "F" + text_utils.int_to_text(i + 1);
+        if (i == scene) item += std::string(" ") + tour_scenes[i].name;
         if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
         else glColor3f(0.6f, 0.75f, 0.9f);
         x += draw_text_fast(help_font, x, 8, latin1_to_utf8(item), 1) + 10;

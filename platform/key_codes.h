@@ -1,7 +1,8 @@
-// key_codes.h: the virtual-key codes that index the key table (Windows numbering).
-// Game code indexes key_counters (frame/input.h) with them: key_counters[keys::ESCAPE]
-// == 1 in the frame Escape went down, > 0 while it is held. The names live in the
-// namespace keys so that they clash with nothing of X11 (KeyCode) or Linux (KEY_*).
+/// @file
+/// key_codes.h: the virtual-key codes that index the key table (Windows numbering).
+/// Game code indexes key_counters (frame/input.h) with them: key_counters[keys::ESCAPE]
+/// == 1 in the frame Escape went down, > 0 while it is held. The names live in the
+/// namespace keys so that they clash with nothing of X11 (KeyCode) or Linux (KEY_*).
 #pragma once
 
 namespace keys {
@@ -30,11 +31,11 @@ enum Code : int {
     INSERT = 45,
     DELETE = 46,
     // clang-format off
-    DIGIT_0 = 48,  // digits 48-57
+    DIGIT_0 = 48,  ///< digits 48-57
     DIGIT_1, DIGIT_2, DIGIT_3, DIGIT_4, DIGIT_5, DIGIT_6, DIGIT_7, DIGIT_8, DIGIT_9,
-    A = 65,  // letters 65-90
+    A = 65,  ///< letters 65-90
     B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1 = 112,  // F1-F12 112-123
+    F1 = 112,  ///< F1-F12 112-123
     F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     // clang-format on
     NUM_LOCK = 144,
@@ -44,19 +45,19 @@ enum Code : int {
     RIGHT_CONTROL = 163,
     LEFT_ALT = 164,
     RIGHT_ALT = 165,
-    // Punctuation keys, named by their place on a French keyboard.
-    DOLLAR = 186,       // $ £
-    EQUALS = 187,       // = +
-    COMMA = 188,        // , ?
-    SEMICOLON = 190,    // ; .
-    COLON = 191,        // : /
-    U_GRAVE = 192,      // ù %
-    RIGHT_PAREN = 219,  // ) °
-    STAR = 220,         // * µ
-    CIRCUMFLEX = 221,   // ^ ¨
-    SQUARED = 222,      // ²
-    EXCLAMATION = 223,  // ! §
-    ANGLE = 226,        // < >
+    /// Punctuation keys, named by their place on a French keyboard.
+    DOLLAR = 186,       ///< $ £
+    EQUALS = 187,       ///< = +
+    COMMA = 188,        ///< , ?
+    SEMICOLON = 190,    ///< ; .
+    COLON = 191,        ///< : /
+    U_GRAVE = 192,      ///< ù %
+    RIGHT_PAREN = 219,  ///< ) °
+    STAR = 220,         ///< * µ
+    CIRCUMFLEX = 221,   ///< ^ ¨
+    SQUARED = 222,      ///< ²
+    EXCLAMATION = 223,  ///< ! §
+    ANGLE = 226,        ///< < >
 };
 
 }  // namespace keys

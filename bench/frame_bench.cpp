@@ -44,9 +44,9 @@ std::string bench_folder() {
 // One frame of a busy pad: a button, both sticks and a trigger change.
 std::string busy_frame(int frame) {
     int32_t v = (frame % 2) ? 30000 : -30000;
-    return pad_record(EV_KEY, BTN_SOUTH, frame % 2) + pad_record(EV_ABS, ABS_X, v) +
-           pad_record(EV_ABS, ABS_Y, -v) + pad_record(EV_ABS, ABS_RX, v) + pad_record(EV_ABS, ABS_RY, v) +
-           pad_record(EV_ABS, ABS_RZ, frame % 256) + pad_record(EV_SYN, SYN_REPORT, 0);
+    return pad_record(EV_KEY, BTN_SOUTH, frame % 2) + pad_record(EV_ABS, ABS_X, v) + pad_record(EV_ABS, ABS_Y, -v) +
+           pad_record(EV_ABS, ABS_RX, v) + pad_record(EV_ABS, ABS_RY, v) + pad_record(EV_ABS, ABS_RZ, frame % 256) +
+           pad_record(EV_SYN, SYN_REPORT, 0);
 }
 
 // Pads fed through pipes, with the devices folder watched.

@@ -59,16 +59,16 @@ RoundTimer start_round() { return {thread_cpu_seconds(), wall_seconds()}; }
 
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state) {
     double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    rounds()[name].push_back({(thread_cpu_seconds() - timer.cpu_start) * 1e6 / frames,
-                              (wall_seconds() - timer.wall_start) * 1e6 / frames});
+    rounds()[name].push_back(
+        {(thread_cpu_seconds() - timer.cpu_start) * 1e6 / frames, (wall_seconds() - timer.wall_start) * 1e6 / frames});
 }
 
 void print_comparisons(const std::vector<Comparison>& tables, const std::vector<CaseKey>& cases) {
     for (const Comparison& t : tables) {
         std::printf("\n%s (microseconds a frame, medians over rounds; ratio = median of per-round ours / peer)\n",
                     t.title.c_str());
-        std::printf("%-28s %10s %10s %8s %10s %10s %8s %7s\n", "case", "ours CPU", "peer CPU", "ratio",
-                    "ours wall", "peer wall", "ratio", "rounds");
+        std::printf("%-28s %10s %10s %8s %10s %10s %8s %7s\n", "case", "ours CPU", "peer CPU", "ratio", "ours wall",
+                    "peer wall", "ratio", "rounds");
         for (const CaseKey& c : cases)
             print_line(c.label, rounds()[t.ours + "/" + c.key], rounds()[t.peer + "/" + c.key]);
     }

@@ -31,8 +31,7 @@ const int PICK_SIZES[] = {16, 64, 256, 512};  // vertices a side
 struct Values {
     std::vector<float> values, sorted;
     std::vector<int32_t> order, rank;
-    explicit Values(int n)
-        : values(size_t(n)), sorted(size_t(n)), order(size_t(n)), rank(size_t(n)) {
+    explicit Values(int n) : values(size_t(n)), sorted(size_t(n)), order(size_t(n)), rank(size_t(n)) {
         std::mt19937 random(static_cast<uint32_t>(n));
         for (float& v : values) v = std::uniform_real_distribution<float>(-1000, 1000)(random);
     }
@@ -81,7 +80,8 @@ int32_t plain_pick(PickRay& ray, const std::vector<V>& v, const std::vector<int3
     for (int r = 0; r + 1 < n; ++r)
         for (int j = 0; j + 2 < 2 * n; ++j) {
             int at = r * 2 * n + j;
-            const V &p = v[size_t(ix[size_t(at)])], &q = v[size_t(ix[size_t(at + 1)])], &w = v[size_t(ix[size_t(at + 2)])];
+            const V &p = v[size_t(ix[size_t(at)])], &q = v[size_t(ix[size_t(at + 1)])],
+                    &w = v[size_t(ix[size_t(at + 2)])];
             float e1x = q.x - p.x, e1y = q.y - p.y, e1z = q.z - p.z;
             float e2x = w.x - p.x, e2y = w.y - p.y, e2z = w.z - p.z;
             float hx = d.y * e2z - d.z * e2y, hy = d.z * e2x - d.x * e2z, hz = d.x * e2y - d.y * e2x;
@@ -150,8 +150,7 @@ void pick_peer(benchmark::State& state, int n) {
 void print_tables() {
     std::vector<CaseKey> ranks, picks;
     for (int n : RANK_SIZES) ranks.push_back({std::to_string(n) + " values", std::to_string(n)});
-    for (int n : PICK_SIZES)
-        picks.push_back({std::to_string(2 * (n - 1) * (n - 1)) + " triangles", std::to_string(n)});
+    for (int n : PICK_SIZES) picks.push_back({std::to_string(2 * (n - 1) * (n - 1)) + " triangles", std::to_string(n)});
     print_comparisons({{"rank_values against a std::stable_sort index ranking", "rank", "stable_sort"}}, ranks);
     print_comparisons({{"pick_in_strips against the plain Moller-Trumbore loop", "pick", "plain-pick"}}, picks);
 }

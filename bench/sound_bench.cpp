@@ -45,10 +45,7 @@ void BM_MixOneSecond(benchmark::State& state) {
     mixer_release(mixer);
     state.SetLabel(mode == SOUND_STREAM ? "stream" : "sample");
 }
-BENCHMARK(BM_MixOneSecond)
-    ->ArgsProduct({{1, 32, 500}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_MixOneSecond)->ArgsProduct({{1, 32, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UpkeepOverEmptySlots(benchmark::State& state) {
     for (auto _ : state) {

@@ -14,9 +14,9 @@
 
 #include "bench/paired_rounds.h"
 #include "frame/window.h"
+#include "media/detail/texture_upload.h"
 #include "media/sprite.h"
 #include "media/sprite_batch.h"
-#include "media/detail/texture_upload.h"
 
 namespace {
 
@@ -68,8 +68,11 @@ const Scene& scene() {
     for (int form = 0; form < 3; ++form)
         for (size_t c = 0; c < SIZES; ++c)
             for (int i = 0; i < COUNTS[c]; ++i)
-                made->sprites[form][c].push_back({int(random() % PICTURES), across(random), up(random),
-                                                  form == 2 ? 0.25f : 1.0f, form == 1 ? angle(random) : 0,
+                made->sprites[form][c].push_back({int(random() % PICTURES),
+                                                  across(random),
+                                                  up(random),
+                                                  form == 2 ? 0.25f : 1.0f,
+                                                  form == 1 ? angle(random) : 0,
                                                   {tint(random), tint(random), tint(random), 1}});
     return *made;
 }

@@ -82,8 +82,10 @@ void BM_FrameworkText(benchmark::State& state) {
     glFinish();
     RoundTimer timer = start_round();
     for (auto _ : state) {
-        if (lists) draw_text(font, 2, 380, latin1, 1);
-        else draw_text_fast(font, 2, 380, utf8, 1);
+        if (lists)
+            draw_text(font, 2, 380, latin1, 1);
+        else
+            draw_text_fast(font, 2, 380, utf8, 1);
         glFinish();
     }
     end_round(timer, case_name(lists ? "lists" : "fast", state), state);
@@ -142,6 +144,4 @@ void print_tables() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return run_paired_benchmarks(argc, argv, ROUNDS, print_tables);
-}
+int main(int argc, char** argv) { return run_paired_benchmarks(argc, argv, ROUNDS, print_tables); }

@@ -40,9 +40,11 @@ void run_frames(int ms) {
             float volume = 0;
             bool paused = false;
             if (channel_get_position(c.channel, &position) != SOUND_OK ||
-                channel_get_volume(c.channel, &volume) != SOUND_OK || channel_get_paused(c.channel, &paused) != SOUND_OK)
+                channel_get_volume(c.channel, &volume) != SOUND_OK ||
+                channel_get_paused(c.channel, &paused) != SOUND_OK)
                 continue;
-            std::printf("  position %5u ms  volume %.2f  %s\n", position, double(volume), paused ? "paused" : "playing");
+            std::printf("  position %5u ms  volume %.2f  %s\n", position, double(volume),
+                        paused ? "paused" : "playing");
         }
         std::this_thread::sleep_for(FRAME);
     }

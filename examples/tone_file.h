@@ -7,11 +7,11 @@
 #include <sndfile.h>
 
 struct Tone {
-    double frequency;     // Hz
+    double frequency;  // Hz
     int32_t duration_ms;
-    int32_t rate;         // frames per second
-    int32_t channels;     // every channel carries the same tone
-    float amplitude;      // of full scale
+    int32_t rate;      // frames per second
+    int32_t channels;  // every channel carries the same tone
+    float amplitude;   // of full scale
 };
 
 const int TONE_WAV_16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;

@@ -127,9 +127,9 @@ void make_picture(Canvas& c) {
 
 // Everything a program may have switched on that would change how the
 // picture's quad is drawn.
-const GLenum CAPS_OFF[] = {GL_LIGHTING,     GL_DEPTH_TEST,   GL_BLEND,        GL_ALPHA_TEST,   GL_CULL_FACE,
-                           GL_FOG,          GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D,
-                           GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_Q, GL_TEXTURE_GEN_R, GL_DITHER};
+const GLenum CAPS_OFF[] = {GL_LIGHTING,      GL_DEPTH_TEST,    GL_BLEND,         GL_ALPHA_TEST,     GL_CULL_FACE,
+                           GL_FOG,           GL_SCISSOR_TEST,  GL_STENCIL_TEST,  GL_COLOR_LOGIC_OP, GL_TEXTURE_1D,
+                           GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_Q, GL_TEXTURE_GEN_R,  GL_DITHER};
 
 }  // namespace
 

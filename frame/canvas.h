@@ -21,8 +21,8 @@ struct Canvas {
     int32_t window_width, window_height;  ///< the window's client size in pixels
     /// Where the picture lands in the window: pixels, from the lower left.
     int32_t shown_x, shown_y, shown_width, shown_height;
-    CanvasMethod method;  ///< chosen by the first frame
-    bool prefer_copy;     ///< take the back-buffer copy even where framebuffers exist
+    CanvasMethod method;                          ///< chosen by the first frame
+    bool prefer_copy;                             ///< take the back-buffer copy even where framebuffers exist
     uint32_t framebuffer, depth_buffer, texture;  ///< GL names; 0 until the first frame
     int32_t texture_width, texture_height;        ///< at least the canvas; powers of two on old drivers
 

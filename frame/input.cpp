@@ -88,9 +88,18 @@ void on_mouse_button(int button, int state, int x, int y) {
     uint8_t down = (state != 1) ? 1 : 0;
     // The buttons also have key codes of their own in the key table.
     switch (button) {
-    case 0: mouse.left_down = down; set_key_down(keys::MOUSE_LEFT, down); break;
-    case 1: mouse.middle_down = down; set_key_down(keys::MOUSE_MIDDLE, down); break;
-    case 2: mouse.right_down = down; set_key_down(keys::MOUSE_RIGHT, down); break;
+    case 0:
+        mouse.left_down = down;
+        set_key_down(keys::MOUSE_LEFT, down);
+        break;
+    case 1:
+        mouse.middle_down = down;
+        set_key_down(keys::MOUSE_MIDDLE, down);
+        break;
+    case 2:
+        mouse.right_down = down;
+        set_key_down(keys::MOUSE_RIGHT, down);
+        break;
     // freeglut reports a wheel notch as a press and release of button 3 (up)
     // or 4 (down): the press counts, as a wheel message of the native window.
     case 3: mouse.wheel += down ? WHEEL_NOTCH : 0; break;

@@ -16,21 +16,21 @@ extern int32_t key_counters[256];
 int32_t next_key_count(int32_t count, uint8_t prev_byte, uint8_t byte);
 
 struct MouseState {
-    int32_t x, y;                  ///< pointer as of this frame; y counted from the bottom
-    int32_t prev_x, prev_y;        ///< as of the previous frame; prev_x -1 before any frame
+    int32_t x, y;                                   ///< pointer as of this frame; y counted from the bottom
+    int32_t prev_x, prev_y;                         ///< as of the previous frame; prev_x -1 before any frame
     int32_t left_count, right_count, middle_count;  ///< frames held, 0 while up
-    int32_t raw_x, raw_y;          ///< latest position reported by an event; raw_x -1 before any
+    int32_t raw_x, raw_y;                           ///< latest position reported by an event; raw_x -1 before any
     uint8_t left_down, right_down, middle_down;     ///< button states of the latest events
-    int32_t wheel;                 ///< accumulated wheel movement: +120 a notch up, -120 down, either window
+    int32_t wheel;  ///< accumulated wheel movement: +120 a notch up, -120 down, either window
 
     /// (frame: frame/input.cpp)
-    void update_mouse();                   ///< once per frame, after the keyboard
+    void update_mouse();  ///< once per frame, after the keyboard
     /// A window position (pixels, y from the top) as the raw position: y
     /// flipped against the surface height, or in canvas pixels with a canvas.
     void set_raw_position(int window_x, int window_y);
     /// (frame: frame/mouse_text.cpp)
-    std::string mouse_status_text();       ///< "x=.. y=.. ML=.. MR=.."
-    std::string mouse_motion_text();       ///< "x(old)=..(..) y(old)=..(..)"
+    std::string mouse_status_text();  ///< "x=.. y=.. ML=.. MR=.."
+    std::string mouse_motion_text();  ///< "x(old)=..(..) y(old)=..(..)"
 };
 
 extern MouseState mouse;
@@ -42,5 +42,5 @@ void init_input();  ///< run by static initialisation: clock, keyboard, screen m
 void on_mouse_button(int button, int state, int x, int y);
 void on_mouse_motion(int x, int y);
 
-bool any_key_held();                    ///< any counter of codes 0-254 above 0
-int first_new_key(bool skip_modifiers); ///< first code whose counter is 1; 0 for none
+bool any_key_held();                     ///< any counter of codes 0-254 above 0
+int first_new_key(bool skip_modifiers);  ///< first code whose counter is 1; 0 for none

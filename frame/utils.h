@@ -45,10 +45,10 @@ void set_bytes(void* buffer, int32_t count, uint8_t value);
 
 struct TextUtils {
     //---- Shared utilities (frame: frame/utils.cpp)
-    void to_lower(std::string& text);              ///< ASCII letters, in place
-    std::string int_to_text(int32_t value);        ///< "%d"
-    std::string float_to_text(float value);        ///< "%f"
-    std::string float_to_text_2dp(float value);    ///< "%.2f"
+    void to_lower(std::string& text);            ///< ASCII letters, in place
+    std::string int_to_text(int32_t value);      ///< "%d"
+    std::string float_to_text(float value);      ///< "%f"
+    std::string float_to_text_2dp(float value);  ///< "%.2f"
     //---- Text and number helpers (syskit: syskit/text_helpers.cpp)
     void trim(std::string& text);           ///< drops leading/trailing LF, CR and blanks; all-blank text stays
     void strip_comment(std::string& text);  ///< cuts the text before its first "//"
@@ -56,13 +56,13 @@ struct TextUtils {
     void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
     /// Every occurrence of search replaced, searching on after each replacement.
     std::string replace_all(const std::string& text, const std::string& search, const std::string& replacement);
-    bool contains_char(char c, const std::string& text);           ///< c occurs in text
+    bool contains_char(char c, const std::string& text);            ///< c occurs in text
     bool prefix_equal(const std::string& a, const std::string& b);  ///< equal over the shorter length
-    void to_upper(std::string& text);                  ///< ASCII letters, in place
-    std::string lowered_copy(const std::string& text);  ///< 'A'-'Z' lowered, other bytes kept
-    int32_t hex_to_int(const std::string& text);  ///< wrapping 32-bit; -1 on any non-hex character
-    int32_t text_to_int(const std::string& text);   ///< the C library's atoi
-    float text_to_float(const std::string& text);   ///< decimal point or comma; skips leading non-digits
+    void to_upper(std::string& text);                               ///< ASCII letters, in place
+    std::string lowered_copy(const std::string& text);              ///< 'A'-'Z' lowered, other bytes kept
+    int32_t hex_to_int(const std::string& text);                    ///< wrapping 32-bit; -1 on any non-hex character
+    int32_t text_to_int(const std::string& text);                   ///< the C library's atoi
+    float text_to_float(const std::string& text);  ///< decimal point or comma; skips leading non-digits
     /// Appends atoi of every trimmed, non-empty piece between separators.
     void split_to_ints(const std::string& text, const std::string& separator, std::vector<int32_t>& values);
     /// Blanks every non-number character of text, then reads each blank-separated piece.
@@ -91,7 +91,7 @@ struct PathUtils {
     /// Text before the last separator ("" without one); add_separator appends a backslash.
     std::string directory_part(const std::string& path, bool add_separator);
     std::string strip_extension(const std::string& path);  ///< path without its last ".ext"
-    std::string base_name(const std::string& path);         ///< file name without extension
+    std::string base_name(const std::string& path);        ///< file name without extension
 };
 
 struct FileUtils {
@@ -114,23 +114,22 @@ struct FileUtils {
     /// last (or the first, when the variable is set).
     std::string framework_data_file(const std::string& path);
     //---- Files and directories (syskit: syskit/paths_and_files.cpp)
-    int32_t file_size(const std::string& path);          ///< bytes; 0 when it cannot be read
-    bool make_directory(const std::string& path);        ///< false when it exists or cannot be made
-    bool remove_directory(const std::string& path);      ///< empty directories only
-    std::string current_directory();                     ///< the process's working directory
+    int32_t file_size(const std::string& path);      ///< bytes; 0 when it cannot be read
+    bool make_directory(const std::string& path);    ///< false when it exists or cannot be made
+    bool remove_directory(const std::string& path);  ///< empty directories only
+    std::string current_directory();                 ///< the process's working directory
     /// Appends the names matching pattern ('*' and '?' in its last component), "." and ".." included.
     void list_directory(const std::string& pattern, std::vector<std::string>& names, bool include_directories,
                         bool with_path);
     /// Appends the entries of directory whose names have no extension.
-    void list_without_extension(const std::string& directory, std::vector<std::string>& names,
-                                bool include_dot_names);
+    void list_without_extension(const std::string& directory, std::vector<std::string>& names, bool include_dot_names);
     /// Appends the entries of directory whose extension is exactly extension ("" for any).
     void list_files_with_extension(const std::string& directory, std::vector<std::string>& names,
                                    const std::string& extension, bool include_without_extension);
     [[nodiscard]] bool copy_file(const std::string& source, const std::string& destination);  ///< false on any failure
-    void rename_file(const std::string& old_path, const std::string& new_path);  ///< fatal when old is missing
-    void delete_file(const std::string& path);                                   ///< fatal when missing
-    void delete_files(const std::string& directory, const std::string& pattern); ///< the files matching
+    void rename_file(const std::string& old_path, const std::string& new_path);   ///< fatal when old is missing
+    void delete_file(const std::string& path);                                    ///< fatal when missing
+    void delete_files(const std::string& directory, const std::string& pattern);  ///< the files matching
     //---- Commands (syskit: syskit/command_runner.cpp)
     /// Starts command_line in working_directory (a separator appended) without waiting; fatal when it cannot.
     void run_process(std::string& working_directory, const std::string& command_line);

@@ -61,7 +61,7 @@ struct NativeWindow {
     /// the program uses one), a cleared screen and a test triangle (cyan,
     /// yellow, red corners); not swapped.
     void set_up_gl();
-    void set_border(bool on);                             ///< caption and sizing frame
+    void set_border(bool on);                               ///< caption and sizing frame
     void move_window(int x, int y, int width, int height);  ///< pixels; fatal when it fails
     /// Full screen: borderless at (0, 0) in a display mode of width x height
     /// (0: the desktop size now). Windowed: the border, the display mode of
@@ -71,7 +71,7 @@ struct NativeWindow {
     /// One window message with its two parameters; the result of the default
     /// handler, to which every message goes on.
     intptr_t native_window_proc(unsigned long window, uint32_t message, uintptr_t wparam, intptr_t lparam);
-    int pump_messages();                  ///< every pending event to the procedure; how many; never waits
+    int pump_messages();  ///< every pending event to the procedure; how many; never waits
     void swap_buffers();
     /// Until the process ends: pump_messages, frame, swap_buffers, and the
     /// rest of the shortest frame.

@@ -12,9 +12,9 @@ enum class AssetKind { PICTURE, FONT };
 struct Asset {
     AssetKind kind;
     const char* path;
-    int slot;    // image_table slot of a picture, font_table entry of a font
-    bool blend;  // pictures: black transparent and blended
-    int size;    // fonts: points
+    int slot;         // image_table slot of a picture, font_table entry of a font
+    bool blend;       // pictures: black transparent and blended
+    int size;         // fonts: points
     int second_slot;  // pictures shown twice: the other slot, else 0
 };
 

@@ -35,7 +35,7 @@ void draw_axes_gizmo(float size) {
     float h = 0.35f * size, w = 0.1f * size;
     // Each arrow, then its cone turned so that the cone's +z apex points along it.
     struct Axis {
-        float dx, dy, dz;  // direction and colour at once
+        float dx, dy, dz;      // direction and colour at once
         float turn_x, turn_y;  // axis of the 90-degree turn; none for z
     };
     static const Axis axes[3] = {{1, 0, 0, 0, 1}, {0, 1, 0, -1, 0}, {0, 0, 1, 0, 0}};

@@ -138,8 +138,8 @@ float bitmap_text_width(const BitmapFont& font, float char_width, const std::str
     return width;
 }
 
-float draw_bitmap_text_centred(const BitmapFont& font, float x, float y, float z, float char_width,
-                               float char_height, const std::string& text, float style) {
+float draw_bitmap_text_centred(const BitmapFont& font, float x, float y, float z, float char_width, float char_height,
+                               const std::string& text, float style) {
     float width = bitmap_text_width(font, char_width, text);
     return draw_bitmap_text(font, x - 0.5f * width, y, z, char_width, char_height, text, style);
 }

@@ -31,8 +31,8 @@ float draw_bitmap_text(const BitmapFont& font, float x, float y, float z, float 
 /// The width draw_bitmap_text gives text with ordinary sizes (scaled glyphs).
 float bitmap_text_width(const BitmapFont& font, float char_width, const std::string& text);
 /// draw_bitmap_text centred on x: starts half of bitmap_text_width to the left.
-float draw_bitmap_text_centred(const BitmapFont& font, float x, float y, float z, float char_width,
-                               float char_height, const std::string& text, float style);
+float draw_bitmap_text_centred(const BitmapFont& font, float x, float y, float z, float char_width, float char_height,
+                               const std::string& text, float style);
 /// The text, then over it a copy of alpha copy_alpha moved by dx and dy tenths
 /// of char_width and char_height; text_alpha is 1 afterwards.
 void draw_bitmap_text_doubled(const BitmapFont& font, float x, float y, float z, float char_width, float char_height,

@@ -17,8 +17,8 @@ float look_sensitivity_x = 1, look_sensitivity_y = 1;
 namespace {
 
 // Slot 11 has no key (code 0).
-const int32_t DEFAULT_KEYS[14] = {'Z', 'S', 'Q', 'D', 'E', 'A', 'W', keys::SPACE,
-                                  keys::PAGE_UP, keys::PAGE_DOWN, '2', 0, keys::HOME, keys::END};
+const int32_t DEFAULT_KEYS[14] = {
+    'Z', 'S', 'Q', 'D', 'E', 'A', 'W', keys::SPACE, keys::PAGE_UP, keys::PAGE_DOWN, '2', 0, keys::HOME, keys::END};
 
 float degrees(float radians) { return float(double(radians) * 360 / 6.28318530717958); }
 

@@ -29,16 +29,16 @@ extern SavedDrawState gizmo_state;
 const int32_t CAMERA_FILE_BYTES = 42;  ///< size of the camera file form
 
 struct Camera3D {
-    Tween tet_z;       ///< turn about z
-    Tween tet_y;       ///< heading: turn about the vertical y axis
-    Tween tet_x;       ///< tilt, about the axis (cos heading, 0, sin heading)
-    Tween x, y, z;     ///< position (a view camera's eye is at -(x, y, z))
-    uint8_t is_view;   ///< 1: the viewer; 0: an object placement
-    uint8_t spare_flag;             ///< kept in the camera file; unused otherwise
-    float scale;                    ///< overall factor
+    Tween tet_z;                      ///< turn about z
+    Tween tet_y;                      ///< heading: turn about the vertical y axis
+    Tween tet_x;                      ///< tilt, about the axis (cos heading, 0, sin heading)
+    Tween x, y, z;                    ///< position (a view camera's eye is at -(x, y, z))
+    uint8_t is_view;                  ///< 1: the viewer; 0: an object placement
+    uint8_t spare_flag;               ///< kept in the camera file; unused otherwise
+    float scale;                      ///< overall factor
     float scale_x, scale_y, scale_z;  ///< per-axis factors, times scale
-    float near_plane, far_plane;    ///< as last given to set_perspective
-    int32_t projection_tag;         ///< the caller's, from set_perspective
+    float near_plane, far_plane;      ///< as last given to set_perspective
+    int32_t projection_tag;           ///< the caller's, from set_perspective
 
     //---- Pose, projection and moves (gfxkit: gfxkit/camera.cpp)
     /// All coordinates 0 with 1000 ms linear glides, scales 1; resets the shared

@@ -38,7 +38,6 @@ void Camera3D::mouse_look() {
     look(0.7f * float(mouse.x - mouse.prev_x), 0.7f * float(mouse.y - mouse.prev_y) * sign);
 }
 
-
 void Camera3D::move_right(float distance, float duration, const Basis3& basis) {
     move_along_axis(*this, basis.x_axis, distance, duration);
 }

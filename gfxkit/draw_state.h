@@ -10,8 +10,8 @@ struct GlStateSnapshot {
     uint8_t texture_on;  ///< 1 when GL_TEXTURE_2D is enabled
     uint8_t blend_on;    ///< 1 when GL_BLEND is enabled
     int32_t shade_model;
-    int32_t env_mode;    ///< GL_TEXTURE_ENV_MODE
-    float colour[4];     ///< current colour r, g, b, a
+    int32_t env_mode;  ///< GL_TEXTURE_ENV_MODE
+    float colour[4];   ///< current colour r, g, b, a
 
     GlStateSnapshot();  ///< captures the current state
     void capture();

@@ -10,8 +10,8 @@
 
 #include "media/frame_set.h"
 
-const int32_t GAUGE_NO_MARKER = 0;      ///< mode: no marker
-const int32_t GAUGE_LOOP = 1;           ///< mode: frames 0, 1, ..., n - 1, 0, 1, ...
+const int32_t GAUGE_NO_MARKER = 0;       ///< mode: no marker
+const int32_t GAUGE_LOOP = 1;            ///< mode: frames 0, 1, ..., n - 1, 0, 1, ...
 const int32_t GAUGE_BACK_AND_FORTH = 2;  ///< mode: frames 0, 1, ..., n - 1, n - 2, ..., 1, 0, 1, ...
 
 /// The marker's frame (0 to frame_total - 1) at tick, or -1 when there is

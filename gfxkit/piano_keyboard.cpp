@@ -8,10 +8,10 @@
 #include "frame/utils.h"
 #include "gfxkit/solids.h"
 
-const uint16_t lower_keys[LOWER_KEY_COUNT] = {16, 226, 81, 87, 83, 88, 67, 70, 86, 71,
+const uint16_t lower_keys[LOWER_KEY_COUNT] = {16, 226, 81, 87,  83, 88,  67, 70,  86,  71,
                                               66, 72,  78, 188, 75, 190, 76, 191, 223, 192};
-const uint16_t upper_keys[UPPER_KEY_COUNT] = {65, 50, 90, 51, 69, 82, 53, 84, 54, 89, 55,
-                                              85, 73, 57, 79, 48, 80, 221, 187, 186, 8, 13};
+const uint16_t upper_keys[UPPER_KEY_COUNT] = {65, 50, 90, 51, 69, 82, 53,  84,  54,  89, 55,
+                                              85, 73, 57, 79, 48, 80, 221, 187, 186, 8,  13};
 
 int32_t note_for_key(int32_t code) {
     uint16_t key = uint16_t(code);
@@ -29,8 +29,7 @@ bool is_white_key(int32_t note) {
     return white[step];
 }
 
-void PianoKeyboard::set_up(float width, float height, float depth, uint32_t black, uint32_t white,
-                           int32_t count) {
+void PianoKeyboard::set_up(float width, float height, float depth, uint32_t black, uint32_t white, int32_t count) {
     key_width = width;
     key_height = height;
     key_depth = depth;

@@ -31,17 +31,17 @@ int32_t note_for_key(int32_t code);
 bool is_white_key(int32_t note);
 
 struct PianoKeyboard {
-    int16_t press[PIANO_KEYS];  ///< per key: PRESS_DOWN when just played, 0 at rest
-    int32_t key_count;          ///< keys 1 to key_count - 1 are drawn (key 0 never)
-    float x, y, z;              ///< position of the keyboard's first key, model units
+    int16_t press[PIANO_KEYS];               ///< per key: PRESS_DOWN when just played, 0 at rest
+    int32_t key_count;                       ///< keys 1 to key_count - 1 are drawn (key 0 never)
+    float x, y, z;                           ///< position of the keyboard's first key, model units
     float key_width, key_height, key_depth;  ///< size of a white key
     float tilt_x, turn_y, roll_z;            ///< degrees about x, y and the keyboard's centre line along z
     uint32_t black_texture, white_texture;
 
     /// Stores the sizes, textures and count and puts every key at rest;
     /// position and angles stay as they are.
-    void set_up(float key_width, float key_height, float key_depth, uint32_t black_texture,
-                uint32_t white_texture, int32_t key_count);
+    void set_up(float key_width, float key_height, float key_depth, uint32_t black_texture, uint32_t white_texture,
+                int32_t key_count);
     /// Draws the keys as boxes from x = 0 rightwards (white keys 5 % apart,
     /// black keys raised and half as deep between them), a key sunk by its
     /// press; then every press steps down by 10, stopping at 0. At most

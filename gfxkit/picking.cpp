@@ -21,7 +21,7 @@ float dot(const Vec3& a, const Vec3& b) { return a.dot(b.x, b.y, b.z); }
 // Moller-Trumbore: the line from origin along dir meets triangle P Q R, edges
 // included. Always inline, so that the strip loop below runs without calls.
 [[gnu::always_inline]] inline bool line_hits_triangle(const Vec3& origin, const Vec3& dir, const Vec3& p, const Vec3& q,
-                                                     const Vec3& r) {
+                                                      const Vec3& r) {
     Vec3 e1 = q.minus(p), e2 = r.minus(p);
     Vec3 h = dir.cross(e2);
     float det = dot(e1, h);
@@ -60,8 +60,8 @@ bool PickRay::hits_quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3&
     return hits_triangle(direction, a, b, c) || hits_triangle(direction, a, c, d);
 }
 
-int32_t PickRay::pick_in_strips(uint32_t mx, uint32_t my, const Vec3* vertices, const int32_t* indices,
-                                int32_t columns, int32_t rows) {
+int32_t PickRay::pick_in_strips(uint32_t mx, uint32_t my, const Vec3* vertices, const int32_t* indices, int32_t columns,
+                                int32_t rows) {
     static_cast<void>(cast(mx, my));  // a ray GL cannot cast keeps the previous one
     if (rows <= 1) return -1;
     const Vec3 from = origin, dir = direction;

@@ -48,8 +48,8 @@ void rounded_rect_strip(float cx, float cy, float width, float height, float rou
 
 }  // namespace
 
-void draw_rounded_rect(float cx, float cy, float z, float width, float height, float roundness,
-                       int32_t segments, uint32_t texture) {
+void draw_rounded_rect(float cx, float cy, float z, float width, float height, float roundness, int32_t segments,
+                       uint32_t texture) {
     if (width == 0 || height == 0) return;
     if (texture != KEEP_TEXTURE) glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUAD_STRIP);
@@ -93,8 +93,8 @@ void Graphics::draw_rounded_rect_arrays(float cx, float cy, float z, float width
 }
 
 void Graphics::draw_rounded_box(float x, float y, float z, float width, float height, float depth, float roundness,
-                                int32_t segments, float angle_x, float angle_y, float angle_z,
-                                uint32_t front_texture, uint32_t back_texture) {
+                                int32_t segments, float angle_x, float angle_y, float angle_z, uint32_t front_texture,
+                                uint32_t back_texture) {
     glPushMatrix();
     float hw = width / 2, hh = height / 2, hd = depth / 2;
     float r = std::min(hw, hh) * roundness;

@@ -25,5 +25,5 @@ extern float rounded_rect_texcoords[ROUNDED_RECT_ROOM][2];
 /// vertex pairs, texture coordinates mapped linearly onto the rectangle (s 0..1
 /// left to right, t 0..1 bottom to top). Width or height 0 draws and binds
 /// nothing; segments below 1 draw only the straight middle part.
-void draw_rounded_rect(float cx, float cy, float z, float width, float height, float roundness,
-                       int32_t segments, uint32_t texture);
+void draw_rounded_rect(float cx, float cy, float z, float width, float height, float roundness, int32_t segments,
+                       uint32_t texture);

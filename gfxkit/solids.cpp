@@ -37,8 +37,8 @@ void draw_sphere(float radius, int32_t stacks, int32_t slices) {
     glEnd();
 }
 
-void Graphics::draw_sphere_at(float x, float y, float z, float radius, int32_t stacks, int32_t slices,
-                              uint32_t texture, float u_shift, float v_shift) {
+void Graphics::draw_sphere_at(float x, float y, float z, float radius, int32_t stacks, int32_t slices, uint32_t texture,
+                              float u_shift, float v_shift) {
     // Always bound, KEEP_TEXTURE included.
     glBindTexture(GL_TEXTURE_2D, texture);
     glMatrixMode(GL_MODELVIEW);

@@ -79,8 +79,7 @@ void Sorting::sort_values(const float* values, int32_t count, float* out) {
     merge_sort(values, count, out, work.data(), [](float v) { return v; });
 }
 
-void Sorting::sort_indices_by_key(const float* const& keys, const int32_t* indices, int32_t count,
-                                  int32_t* out) {
+void Sorting::sort_indices_by_key(const float* const& keys, const int32_t* indices, int32_t count, int32_t* out) {
     if (count <= 0) return;
     std::vector<int32_t> work(static_cast<size_t>(count));
     merge_sort(indices, count, out, work.data(), [&keys](int32_t index) { return keys[index]; });
@@ -102,7 +101,7 @@ void TextUtils::rank_values(const float* values, float* sorted_out, int32_t* ord
     sorting.rank_values(values, sorted_out, order_out, rank_out, count);
 }
 
-void TextUtils::rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out,
-                                int32_t* rank_out, int32_t count) {
+void TextUtils::rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out, int32_t* rank_out,
+                                int32_t count) {
     sorting.rank_int_values(values, sorted_out, order_out, rank_out, count);
 }

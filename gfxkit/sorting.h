@@ -19,8 +19,7 @@ struct Sorting {
     /// value, order_out[j] its index in values, rank_out[index] = j. Each output
     /// may be null. Equal values keep their input order; NaN values come after
     /// every number, in input order. Nothing happens when count <= 0.
-    void rank_values(const float* values, float* sorted_out, int32_t* order_out, int32_t* rank_out,
-                     int32_t count);
+    void rank_values(const float* values, float* sorted_out, int32_t* order_out, int32_t* rank_out, int32_t count);
     /// The same for 32-bit integers, exact over their whole range.
     void rank_int_values(const int32_t* values, int32_t* sorted_out, int32_t* order_out, int32_t* rank_out,
                          int32_t count);

@@ -13,8 +13,8 @@ void StreamTexture::bind() {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, STREAM_TEXTURE_SIZE, STREAM_TEXTURE_SIZE, 0, GL_RGB,
-                     GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, STREAM_TEXTURE_SIZE, STREAM_TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     pixels);
         uploaded_frame = frame;
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);

@@ -5,9 +5,9 @@
 #pragma once
 #include <cstdint>
 
-const int32_t STREAM_TEXTURE_SIZE = 256;             ///< pixels on a side of the texture
-const int32_t STREAM_BUFFER_BYTES = 983040;          ///< room for the producer; rows packed, 3 bytes a pixel
-const int32_t STREAM_UPLOAD_BYTES = 256 * 256 * 3;   ///< the part that is uploaded: the first 256 rows of 256
+const int32_t STREAM_TEXTURE_SIZE = 256;            ///< pixels on a side of the texture
+const int32_t STREAM_BUFFER_BYTES = 983040;         ///< room for the producer; rows packed, 3 bytes a pixel
+const int32_t STREAM_UPLOAD_BYTES = 256 * 256 * 3;  ///< the part that is uploaded: the first 256 rows of 256
 
 /// Nearly 1 MB: keep one in static storage or on the heap, not on the stack.
 struct StreamTexture {

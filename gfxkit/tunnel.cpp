@@ -24,8 +24,7 @@ int32_t segments_of(float fraction) {
 }
 
 // Steps of the tunnel after the retraction test: n segments from the mouth.
-void draw_segments(uint32_t texture, bool use_clock, float phase, bool clear_first, float now, int32_t n,
-                   bool tinted) {
+void draw_segments(uint32_t texture, bool use_clock, float phase, bool clear_first, float now, int32_t n, bool tinted) {
     glPushMatrix();
     GlStateSnapshot snapshot;
     if (clear_first) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -18,15 +18,13 @@ float Tween::value() const {
     if (t < 0) t = 0;
     if (t > 1) t = 1;
     switch (curve) {
-    case TWEEN_PULSE:
-        return from_value + 4 * t * (1 - t) * (to_value - from_value);
+    case TWEEN_PULSE: return from_value + 4 * t * (1 - t) * (to_value - from_value);
     case TWEEN_SINE: {
         const double pi = 3.14159265358979, half_pi = 1.57079632679489;
         return float(double(from_value) +
                      double(to_value - from_value) * (std::sin(pi * double(t) - half_pi) + 1) * 0.5);
     }
-    default:
-        return t * to_value + from_value * (1 - t);
+    default: return t * to_value + from_value * (1 - t);
     }
 }
 

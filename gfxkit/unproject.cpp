@@ -1,8 +1,8 @@
 // unproject.cpp: the viewer's axes, single window points, the corners of the
 // view volume and a window point onto a plane, all through the current GL state.
 #include "gfxkit/camera.h"
-#include "gfxkit/geometry.h"
 #include "gfxkit/detail/gl_view.h"
+#include "gfxkit/geometry.h"
 #include "media/sprite.h"
 
 namespace {

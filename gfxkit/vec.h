@@ -9,13 +9,13 @@
 struct Vec3 {
     float x, y, z;
 
-    Vec3 plus(const Vec3& o) const;                ///< component sums
-    Vec3 minus(const Vec3& o) const;               ///< component differences
-    Vec3 times(float k) const;                     ///< each component times k
-    Vec3 cross(const Vec3& o) const;               ///< cross product, this x o
-    float dot(float ox, float oy, float oz) const; ///< x*ox + y*oy + z*oz
-    void normalise();                              ///< unit length; the zero vector stays zero
-    std::string to_text() const;                   ///< "x=1.00 y=-2.50 z=0.00"
+    Vec3 plus(const Vec3& o) const;                 ///< component sums
+    Vec3 minus(const Vec3& o) const;                ///< component differences
+    Vec3 times(float k) const;                      ///< each component times k
+    Vec3 cross(const Vec3& o) const;                ///< cross product, this x o
+    float dot(float ox, float oy, float oz) const;  ///< x*ox + y*oy + z*oz
+    void normalise();                               ///< unit length; the zero vector stays zero
+    std::string to_text() const;                    ///< "x=1.00 y=-2.50 z=0.00"
 };
 
 struct Vec2 {

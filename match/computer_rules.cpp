@@ -88,8 +88,7 @@ void forward(Player& p) {
     }
 }
 
-void (*const RULE_OF_INDEX[TEAM_SIZE])(Player&) = {keeper,       defender_1,   defender_2,
-                                                   midfielder_3, midfielder_4, forward};
+void (*const RULE_OF_INDEX[TEAM_SIZE])(Player&) = {keeper, defender_1, defender_2, midfielder_3, midfielder_4, forward};
 
 }  // namespace
 

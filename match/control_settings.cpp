@@ -31,12 +31,13 @@ const NamedCode KEY_NAMES[] = {
 };
 
 const char* const PAD_BUTTON_NAMES[pads::BUTTON_COUNT] = {
-    "south", "east", "west", "north", "left_shoulder", "right_shoulder", "left_trigger", "right_trigger",
-    "select", "start", "mode", "left_stick", "right_stick", "dpad_up", "dpad_down", "dpad_left", "dpad_right",
+    "south",        "east",          "west",      "north",     "left_shoulder", "right_shoulder",
+    "left_trigger", "right_trigger", "select",    "start",     "mode",          "left_stick",
+    "right_stick",  "dpad_up",       "dpad_down", "dpad_left", "dpad_right",
 };
 
 const std::uintmax_t LARGEST_FILE = 64 * 1024;  // bytes; a settings file is a few lines
-const int MOST_MESSAGES = 20;            // damaged entries named before the rest are only counted
+const int MOST_MESSAGES = 20;                   // damaged entries named before the rest are only counted
 
 int key_of_name(const std::string& name) {
     for (int code = 0; code < 256; ++code)

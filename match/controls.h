@@ -7,7 +7,7 @@
 #include <string>
 
 enum Action : int {
-    ACTION_UP,           // runs the user's player up; moves the title menu up
+    ACTION_UP,  // runs the user's player up; moves the title menu up
     ACTION_DOWN,
     ACTION_LEFT,
     ACTION_RIGHT,

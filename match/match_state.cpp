@@ -23,9 +23,7 @@ const int32_t ROLE_OF_INDEX[TEAM_SIZE] = {0, 1, 1, 2, 2, 3};
 const double BALL_DAMPING = 0.9;
 
 // The default slots and phases of a new match; left_in_left_half starts at 5, not NO_MARK.
-void set_kick_off_slots(Player& p) {
-    set_marks_and_patrols(p, NO_MARK, NO_MARK, 1, 1, NO_MARK, 1, 5, 1);
-}
+void set_kick_off_slots(Player& p) { set_marks_and_patrols(p, NO_MARK, NO_MARK, 1, 1, NO_MARK, 1, 5, 1); }
 
 // Highest index of the team whose x lies on the asked side of the half-way line.
 int32_t highest_in_half(const Team& team, bool left_half) {
@@ -130,9 +128,9 @@ void update_left_marks(Player& player) {
     player.left_in_left_half = highest_in_half(left_team, true);
 }
 
-void set_marks_and_patrols(Player& player, int32_t right_in_left_half, int32_t right_in_right_half,
-                           int32_t patrol_a, int32_t patrol_b, int32_t left_in_right_half,
-                           int32_t patrol_c, int32_t left_in_left_half, int32_t patrol_d) {
+void set_marks_and_patrols(Player& player, int32_t right_in_left_half, int32_t right_in_right_half, int32_t patrol_a,
+                           int32_t patrol_b, int32_t left_in_right_half, int32_t patrol_c, int32_t left_in_left_half,
+                           int32_t patrol_d) {
     player.right_in_left_half = right_in_left_half;
     player.right_in_right_half = right_in_right_half;
     player.patrol_a = patrol_a;

@@ -85,10 +85,8 @@ void handle_menu_keys() {
         run_match_frame();
         game_phase = 1;
         break;
-    case MENU_QUIT:
-        std::exit(0);
-    default:
-        break;
+    case MENU_QUIT: std::exit(0);
+    default: break;
     }
 }
 

@@ -6,16 +6,16 @@
 
 // 0 title, 1 match, 3 goal at the left goal mouth, 4 at the right one (2 is unused).
 extern int32_t game_phase;
-extern int32_t left_goal_count;   // goals at the left mouth; never reset
-extern int32_t right_goal_count;  // goals at the right mouth; never reset
-extern std::string menu_items[3]; // "NOUVELLE PARTIE", "REPRENDRE PARTIE", "QUITTER"
-extern std::string title_text;    // "Glaciball"
-extern int32_t menu_selection;    // the highlighted menu item, 0-2; kept across visits
+extern int32_t left_goal_count;    // goals at the left mouth; never reset
+extern int32_t right_goal_count;   // goals at the right mouth; never reset
+extern std::string menu_items[3];  // "NOUVELLE PARTIE", "REPRENDRE PARTIE", "QUITTER"
+extern std::string title_text;     // "Glaciball"
+extern int32_t menu_selection;     // the highlighted menu item, 0-2; kept across visits
 
 // The last counted goal, for the message drawn over the match after it.
 struct GoalMessage {
-    int32_t phase;    // 3 or 4 after a goal; 0 before any
-    float goal_ms;    // now_ms of the frame the goal was counted in
+    int32_t phase;  // 3 or 4 after a goal; 0 before any
+    float goal_ms;  // now_ms of the frame the goal was counted in
 };
 extern GoalMessage goal_message;
 const float GOAL_MESSAGE_MS = 1500;  // how long the message stays

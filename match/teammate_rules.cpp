@@ -70,8 +70,7 @@ void midfielder_4(Player& p) {
 // The forward has no rule of his own: he only runs for a near ball.
 void forward(Player&) {}
 
-void (*const RULE_OF_INDEX[TEAM_SIZE])(Player&) = {keeper,       defender_1,   defender_2,
-                                                   midfielder_3, midfielder_4, forward};
+void (*const RULE_OF_INDEX[TEAM_SIZE])(Player&) = {keeper, defender_1, defender_2, midfielder_3, midfielder_4, forward};
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 #pragma once
 #include "match/match_state.h"
 
-const float USER_SPEED = 5;       // arrow-key run, pixels per fiftieth of a second
+const float USER_SPEED = 5;  // arrow-key run, pixels per fiftieth of a second
 const int32_t USER_GOAL_RADIUS = 80;
-const float USER_GOAL_PUSH = 12;  // away from either goal centre, per frame
+const float USER_GOAL_PUSH = 12;    // away from either goal centre, per frame
 const int32_t PICK_HALF_SIZE = 20;  // the pick square reaches this far around a player
 
 // Whether the pointer lies in the pick square around the player (edges included).

@@ -34,15 +34,15 @@ struct BitmapGlyph {
 };
 
 struct BitmapFont {
-    TextStyle styles[TEXT_STYLES];       ///< set by programs; used by the bitmap-text drawing
-    BitmapGlyph glyphs[BITMAP_GLYPHS];   ///< one per byte value
-    int32_t sheet_width;                 ///< pixels
-    int32_t sheet_height;                ///< pixels
-    int32_t max_width;                   ///< largest right - left column over the glyph lines
-    int32_t max_line_height;             ///< largest bottom - top row over the line blocks
-    int32_t max_descent;                 ///< largest bottom - baseline row over the glyph lines
-    int32_t max_ascent;                  ///< largest baseline - top row over the glyph lines
-    uint32_t texture;                    ///< GL texture of the sheet, alpha = brightness; 0 when none
+    TextStyle styles[TEXT_STYLES];      ///< set by programs; used by the bitmap-text drawing
+    BitmapGlyph glyphs[BITMAP_GLYPHS];  ///< one per byte value
+    int32_t sheet_width;                ///< pixels
+    int32_t sheet_height;               ///< pixels
+    int32_t max_width;                  ///< largest right - left column over the glyph lines
+    int32_t max_line_height;            ///< largest bottom - top row over the line blocks
+    int32_t max_descent;                ///< largest bottom - baseline row over the glyph lines
+    int32_t max_ascent;                 ///< largest baseline - top row over the glyph lines
+    uint32_t texture;                   ///< GL texture of the sheet, alpha = brightness; 0 when none
 };
 
 /// Reads name + ".txt" into the glyphs and the four maxima (reset first), then

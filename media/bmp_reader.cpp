@@ -11,9 +11,9 @@
 
 #include "frame/utils.h"
 #include "media/detail/file_bytes.h"
-#include "media/image.h"
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
+#include "media/image.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,8 +30,7 @@ void require_file(const std::string& path) {
 }
 
 int32_t little_endian_32(const uint8_t* bytes) {
-    return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                   uint32_t(bytes[3]) << 24);
+    return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
 }
 
 // The header's width and height; the fields of a short file read as 0 past its end.
@@ -91,8 +90,7 @@ BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side
     // A header can claim any size: the bytes must hold every row it claims.
     if (uint64_t(size - BMP_HEADER_BYTES) < uint64_t(stride + filler) * uint64_t(height))
         return refused(BmpFault::CUT_SHORT);
-    if (largest_side > 0 && (width > largest_side || height > largest_side))
-        return refused(BmpFault::TOO_LARGE);
+    if (largest_side > 0 && (width > largest_side || height > largest_side)) return refused(BmpFault::TOO_LARGE);
     uint8_t* pixels = static_cast<uint8_t*>(std::malloc(stride * size_t(height)));
     if (pixels == nullptr) return refused(BmpFault::NO_MEMORY);
     // The file holds the bottom row first: each row goes straight to its
@@ -112,13 +110,13 @@ BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side
 
 std::string bmp_fault_message(const std::string& path, const BmpPixels& read, int64_t largest_side) {
     switch (read.fault) {
-        case BmpFault::NONE: return "";
-        case BmpFault::NO_SIZE: return "FOUTAGE DE GUEULE !!!!!";
-        case BmpFault::OUT_OF_RANGE: return path + ": BMP width or height out of range";
-        case BmpFault::SHORT_HEADER: return "Oups ! BMP != 54... I did it again!";
-        case BmpFault::CUT_SHORT: return path + ": BMP pixel rows cut short";
-        case BmpFault::TOO_LARGE: return too_large_message(path, read.width, read.height, largest_side);
-        case BmpFault::NO_MEMORY: break;
+    case BmpFault::NONE: return "";
+    case BmpFault::NO_SIZE: return "FOUTAGE DE GUEULE !!!!!";
+    case BmpFault::OUT_OF_RANGE: return path + ": BMP width or height out of range";
+    case BmpFault::SHORT_HEADER: return "Oups ! BMP != 54... I did it again!";
+    case BmpFault::CUT_SHORT: return path + ": BMP pixel rows cut short";
+    case BmpFault::TOO_LARGE: return too_large_message(path, read.width, read.height, largest_side);
+    case BmpFault::NO_MEMORY: break;
     }
     return path + ": not enough memory for the picture";
 }

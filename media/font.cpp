@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "media/detail/texture_upload.h"
 #include "media/detail/glyph_raster.h"
+#include "media/detail/texture_upload.h"
 #include "platform/platform.h"
 
 namespace {

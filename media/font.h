@@ -11,10 +11,10 @@
 #include FT_FREETYPE_H
 
 struct Font {
-    int32_t size;           ///< points, at 96 dpi
-    float advances[256];    ///< pen advance in whole pixels per code; 0 without a glyph
-    uint32_t textures[255]; ///< one texture per code 0-254
-    uint32_t list_base;     ///< list list_base + code draws character code; 255 draws nothing
+    int32_t size;            ///< points, at 96 dpi
+    float advances[256];     ///< pen advance in whole pixels per code; 0 without a glyph
+    uint32_t textures[255];  ///< one texture per code 0-254
+    uint32_t list_base;      ///< list list_base + code draws character code; 255 draws nothing
     FT_Library library;
     FT_Face face;
 };

@@ -15,10 +15,10 @@ const int ATLAS_GLYPHS = 257;
 
 /// Where one glyph lies in the atlas and on the pen, in the font's pixels.
 struct AtlasGlyph {
-    float s0, t0, s1, t1;    ///< the bitmap's top-left and bottom-right texture corners
-    float left, bottom;      ///< the quad's lower-left corner from the pen: left bearing, top - rows
-    float width, rows;       ///< the quad's size; 0 for nothing drawn
-    float pen_advance;       ///< left bearing + advance: how far drawing it moves the pen
+    float s0, t0, s1, t1;  ///< the bitmap's top-left and bottom-right texture corners
+    float left, bottom;    ///< the quad's lower-left corner from the pen: left bearing, top - rows
+    float width, rows;     ///< the quad's size; 0 for nothing drawn
+    float pen_advance;     ///< left bearing + advance: how far drawing it moves the pen
 };
 
 struct GlyphAtlas {

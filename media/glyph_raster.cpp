@@ -32,8 +32,7 @@ unsigned largest_glyph_pixels(int size) {
     return GLYPH_EMS * em_pixels;
 }
 
-const FT_GlyphSlotRec& render_glyph(FT_Face face, unsigned code, unsigned largest, const std::string& name,
-                                    int size) {
+const FT_GlyphSlotRec& render_glyph(FT_Face face, unsigned code, unsigned largest, const std::string& name, int size) {
     if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
         throw std::runtime_error(name + ": FT_Load_Glyph failed");
     FT_GlyphSlot slot = face->glyph;

@@ -32,14 +32,14 @@ void load_image_copies(Image* const images[], int count, const std::string& path
 struct ImageLoader {
     //---- Loading (media: media/image_load.cpp)
     /// "bmp" (any case) by our reader, keyed when blend; "png" as RGBA, others as RGB.
-    void load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
-                      int32_t& height_out, bool blend);
+    void load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out, int32_t& height_out,
+                      bool blend);
     //---- Our BMP reader (media: media/bmp_reader.cpp)
     /// The width and height fields of a BMP header.
     void read_bmp_size(const std::string& path, int32_t& width_out, int32_t& height_out);
     /// A new malloc'ed width x height x 3 RGB buffer, top row first, that the caller frees.
-    void read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out,
-                         int32_t& height_out, int bytes_per_pixel);
+    void read_bmp_pixels(const std::string& path, uint8_t*& pixels_out, int32_t& width_out, int32_t& height_out,
+                         int bytes_per_pixel);
     /// Replaces pixels by a new buffer with the rows in reverse order; frees the old one.
     void flip_rows(uint8_t*& pixels, int32_t width, int32_t height, int bytes_per_pixel);
     void bmp_to_texture(const std::string& path, uint32_t& texture_out);        ///< GL_RGB8

@@ -9,9 +9,9 @@
 #include "frame/utils.h"
 #include "frame/window.h"
 #include "media/detail/file_bytes.h"
-#include "media/image.h"
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
+#include "media/image.h"
 #include "platform/platform.h"
 
 namespace {
@@ -111,8 +111,12 @@ PictureRows decoded_rows(const std::string& path, const std::string& extension, 
         SDL_FreeSurface(decoded);
         if (surface == nullptr) fatal_error(path);
     }
-    PictureRows picture{with_alpha ? GL_RGBA8 : GL_RGB8, GLenum(with_alpha ? GL_RGBA : GL_RGB), surface->w,
-                        surface->h, nullptr, nullptr};
+    PictureRows picture{with_alpha ? GL_RGBA8 : GL_RGB8,
+                        GLenum(with_alpha ? GL_RGBA : GL_RGB),
+                        surface->w,
+                        surface->h,
+                        nullptr,
+                        nullptr};
     size_t row_bytes = size_t(picture.width) * format.BytesPerPixel;
     SDL_LockSurface(surface);
     const uint8_t* rows = static_cast<const uint8_t*>(surface->pixels);
@@ -161,8 +165,8 @@ void load_image_copies(Image* const images[], int count, const std::string& path
     }
 }
 
-void ImageLoader::load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out,
-                               int32_t& height_out, bool blend) {
+void ImageLoader::load_texture(const std::string& path, uint32_t& texture_out, int32_t& width_out, int32_t& height_out,
+                               bool blend) {
     Image image{};
     load_image(image, path, blend);
     texture_out = image.texture;

@@ -29,8 +29,8 @@ const long JPEG_CHECK_MEMORY = 1L << 30;
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf back;
-    bool bytes_ended;  // the source met the end of the bytes and made up an end marker
-    bool ended_early;  // the decoder met a marker (or the end) while the picture still needed data
+    bool bytes_ended;              // the source met the end of the bytes and made up an end marker
+    bool ended_early;              // the decoder met a marker (or the end) while the picture still needed data
     char damage[JMSG_LENGTH_MAX];  // libjpeg's words about the first damaged data; "" while none
     char error[JMSG_LENGTH_MAX];   // its words about the error that stopped it
 };

@@ -70,5 +70,6 @@ void load_sky_box(SkyBox& sky, const std::string& folder, const std::string& nam
         image_loader.load_texture(path, sky.faces[file.face], width, height, false);
     }
     if (scheme == 0) return;
-    for (size_t i = 0; i < turns.size() && i < size_t(SKY_FACES); ++i) sky.quarter_turns[i] = quarter_turns_of(turns[i]);
+    for (size_t i = 0; i < turns.size() && i < size_t(SKY_FACES); ++i)
+        sky.quarter_turns[i] = quarter_turns_of(turns[i]);
 }

@@ -10,7 +10,9 @@ SoundBank sound_bank;
 
 namespace {
 
-const char* const SOUND_ERROR = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
+const char* const SOUND_ERROR =
+    "Error FMOD mal cod\xE9 - CodeBlocks \xE7"
+    "a pue.";
 
 bool valid_slot(int slot) { return slot >= 0 && slot < SOUND_SLOTS; }
 
@@ -36,14 +38,14 @@ bool is_empty_file(const std::string& path) {
 // Why the mixer refused to make the file a sound, for standard error.
 std::string refusal(const std::string& path, int result, SoundMode mode) {
     switch (result) {
-        case SOUND_ERR_UNREADABLE_FILE:
-            return is_empty_file(path) ? "is empty" : "is not a sound file that can be read (WAV, FLAC, Ogg Vorbis)";
-        case SOUND_ERR_TOO_LONG:
-            if (mode == SOUND_STREAM) return "is longer than a stream may be";
-            return "is longer than a sound decoded whole may be (" +
-                   std::to_string(MIXER_LONGEST_SAMPLE / (60 * 48000)) + " minutes at 48 kHz); load it as a stream";
-        case SOUND_ERR_OUT_OF_MEMORY: return "not enough memory for the sound";
-        default: return "cannot be made a sound (result " + std::to_string(result) + ")";
+    case SOUND_ERR_UNREADABLE_FILE:
+        return is_empty_file(path) ? "is empty" : "is not a sound file that can be read (WAV, FLAC, Ogg Vorbis)";
+    case SOUND_ERR_TOO_LONG:
+        if (mode == SOUND_STREAM) return "is longer than a stream may be";
+        return "is longer than a sound decoded whole may be (" + std::to_string(MIXER_LONGEST_SAMPLE / (60 * 48000)) +
+               " minutes at 48 kHz); load it as a stream";
+    case SOUND_ERR_OUT_OF_MEMORY: return "not enough memory for the sound";
+    default: return "cannot be made a sound (result " + std::to_string(result) + ")";
     }
 }
 

@@ -28,16 +28,16 @@ struct SoundBank {
     SoundChannel channels[SOUND_SLOTS];
 
     //---- (media: media/sound_bank.cpp)
-    void init_sound_bank();                 ///< runs during static initialisation
-    void check_sound_result(int result);    ///< a non-zero result is a fatal error
+    void init_sound_bank();               ///< runs during static initialisation
+    void check_sound_result(int result);  ///< a non-zero result is a fatal error
     /// Decoded whole; one longer than MIXER_LONGEST_SAMPLE frames is refused
     /// before decoding. Failures end with the bank's message in ERROR.txt, the
     /// file and why on standard error.
     void load_sound(const std::string& path, int slot);
     void load_stream_paused(const std::string& path, int slot);  ///< paused at its start on its own channel
-    void play_sound(int slot);              ///< once, on any free channel, not followed
-    void update_sounds();                   ///< every frame: fades, and pauses at segment ends
-    void fade_out_sound(int slot, int32_t duration_ms);               ///< then pauses
+    void play_sound(int slot);                                   ///< once, on any free channel, not followed
+    void update_sounds();                                        ///< every frame: fades, and pauses at segment ends
+    void fade_out_sound(int slot, int32_t duration_ms);          ///< then pauses
     void play_sound_segment(int slot, int32_t start_ms, int32_t end_ms);  ///< from start_ms, paused at end_ms
 };
 

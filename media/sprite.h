@@ -36,8 +36,7 @@ struct Graphics {
     /// off while they draw and both left ON afterwards, whatever they were.
     void draw_point_2d(int32_t x, int32_t y, float size, float r, float g, float b);
     void draw_point(float x, float y, float z, float size, float r, float g, float b);
-    void draw_line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b,
-                   float width);
+    void draw_line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b, float width);
     void draw_rect_outline(const Rect2& rect, float size, float r, float g, float b);
     void draw_rect_outline(float left, float bottom, float right, float top, float size, float r, float g, float b);
     //---- Unprojection (gfxkit: gfxkit/unproject.cpp)

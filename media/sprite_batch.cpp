@@ -12,9 +12,9 @@
 
 namespace {
 
-const int GRID = 32;           // cells across and down the sprites' extent, for the overlap order
-const float BOX_MARGIN = 1.0f; // units added around each box, so that touching counts as overlapping
-const int VERTEX_FLOATS = 8;   // x, y, s, t, r, g, b, a
+const int GRID = 32;            // cells across and down the sprites' extent, for the overlap order
+const float BOX_MARGIN = 1.0f;  // units added around each box, so that touching counts as overlapping
+const int VERTEX_FLOATS = 8;    // x, y, s, t, r, g, b, a
 
 // Texture and blend flag as one key, with the latest group drawn with them:
 // a table with open addressing, as large as twice the sprites.
@@ -151,8 +151,8 @@ void write_corners(const Sprite& s, float* v) {
 
 }  // namespace
 
-void add_sprite(SpriteBatch& batch, const Image& image, float x, float y, float scale_x, float scale_y,
-                float angle, SpriteColour colour) {
+void add_sprite(SpriteBatch& batch, const Image& image, float x, float y, float scale_x, float scale_y, float angle,
+                SpriteColour colour) {
     batch.sprites.push_back({image.texture, image.blend != 0, x, y, scale_x * float(image.width),
                              scale_y * float(image.height), angle, colour});
 }
@@ -166,8 +166,10 @@ void draw_sprite_batch(SpriteBatch& batch) {
     std::vector<int> group_keys;  // a sprite of each group, for its texture and blend flag
     group_keys.reserve(16);
     group_table().reset(n);
-    if (batch.order == SpriteOrder::KEEP_OVERLAPS) group_keeping_overlaps(batch, group_keys);
-    else group_by_picture(batch, group_keys);
+    if (batch.order == SpriteOrder::KEEP_OVERLAPS)
+        group_keeping_overlaps(batch, group_keys);
+    else
+        group_by_picture(batch, group_keys);
 
     // Each group's sprites together, in call order: counts, then starts.
     std::vector<int>& first = batch.group_first;
@@ -205,8 +207,10 @@ void draw_sprite_batch(SpriteBatch& batch) {
     int blend_now = -1;  // not set yet
     for (size_t g = 0; g < first.size(); ++g) {
         const Sprite& s = batch.sprites[size_t(group_keys[g])];
-        if (s.texture != KEEP_TEXTURE) glBindTexture(GL_TEXTURE_2D, s.texture);
-        else glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+        if (s.texture != KEEP_TEXTURE)
+            glBindTexture(GL_TEXTURE_2D, s.texture);
+        else
+            glBindTexture(GL_TEXTURE_2D, GLuint(bound));
         if (int(s.blend) != blend_now) {
             set_blending(s.blend);
             blend_now = s.blend;
@@ -219,7 +223,9 @@ void draw_sprite_batch(SpriteBatch& batch) {
     glColor4fv(colour);
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
     glBlendFunc(GLenum(source), GLenum(destination));
-    if (blending) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
+    if (blending)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     batch.sprites.clear();
 }

@@ -29,9 +29,9 @@ struct SpriteColour {
 struct Sprite {
     uint32_t texture;  ///< KEEP_TEXTURE: the texture bound when the batch is drawn
     bool blend;
-    float x, y;        ///< centre
-    float w, h;        ///< size: the picture's times the scales
-    float angle;       ///< degrees, counter-clockwise about the centre
+    float x, y;   ///< centre
+    float w, h;   ///< size: the picture's times the scales
+    float angle;  ///< degrees, counter-clockwise about the centre
     SpriteColour colour;
 };
 
@@ -49,8 +49,8 @@ struct SpriteBatch {
 
 /// Adds the picture centred on (x, y), its size times the scales, turned by
 /// angle degrees, as draw_image draws it with the current colour set to colour.
-void add_sprite(SpriteBatch& batch, const Image& image, float x, float y, float scale_x, float scale_y,
-                float angle, SpriteColour colour = {1, 1, 1, 1});
+void add_sprite(SpriteBatch& batch, const Image& image, float x, float y, float scale_x, float scale_y, float angle,
+                SpriteColour colour = {1, 1, 1, 1});
 /// Draws the sprites in the current model-view matrix at z = 0 and empties the
 /// batch. The GL state is left as it was.
 void draw_sprite_batch(SpriteBatch& batch);

@@ -26,8 +26,7 @@ const AtlasGlyph& glyph_of(const GlyphAtlas& atlas, uint32_t code) {
 
 // A GL that cannot hold the font in one texture: the text as Latin-1, '?' for
 // what Latin-1 lacks, through draw_text, with the state it changes put back.
-float draw_through_display_lists(const Font& font, float x, float y, const std::string& utf8, float scale,
-                                 bool draw) {
+float draw_through_display_lists(const Font& font, float x, float y, const std::string& utf8, float scale, bool draw) {
     std::string latin1;
     for (const char *p = utf8.data(), *end = p + utf8.size(); p < end;) {
         uint32_t code = next_code_point(p, end);

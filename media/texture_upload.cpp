@@ -59,8 +59,7 @@ void check_texture_size(const std::string& path, int64_t width, int64_t height) 
 
 uint32_t picture_texture(const std::string& path, const PictureRows& picture) {
     uint32_t texture = make_nearest_texture();
-    if (!upload_packed_rows(picture.internal_format, picture.width, picture.height, picture.format,
-                            picture.pixels))
+    if (!upload_packed_rows(picture.internal_format, picture.width, picture.height, picture.format, picture.pixels))
         fatal_error(path + ": picture cannot be made a texture");
     return texture;
 }

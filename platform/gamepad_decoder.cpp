@@ -26,12 +26,9 @@ struct ButtonCode {
 };
 
 const ButtonCode BUTTON_CODES[] = {
-    {BTN_SOUTH, SOUTH},          {BTN_EAST, EAST},
-    {BTN_WEST, WEST},            {BTN_NORTH, NORTH},
-    {BTN_TL, LEFT_SHOULDER},     {BTN_TR, RIGHT_SHOULDER},
-    {BTN_TL2, LEFT_TRIGGER},     {BTN_TR2, RIGHT_TRIGGER},
-    {BTN_SELECT, SELECT},        {BTN_START, START},
-    {BTN_MODE, MODE},            {BTN_THUMBL, LEFT_STICK},
+    {BTN_SOUTH, SOUTH},        {BTN_EAST, EAST},         {BTN_WEST, WEST},        {BTN_NORTH, NORTH},
+    {BTN_TL, LEFT_SHOULDER},   {BTN_TR, RIGHT_SHOULDER}, {BTN_TL2, LEFT_TRIGGER}, {BTN_TR2, RIGHT_TRIGGER},
+    {BTN_SELECT, SELECT},      {BTN_START, START},       {BTN_MODE, MODE},        {BTN_THUMBL, LEFT_STICK},
     {BTN_THUMBR, RIGHT_STICK},
 };
 
@@ -43,8 +40,8 @@ struct AxisCode {
 };
 
 const AxisCode AXIS_CODES[] = {
-    {ABS_X, AXIS_LEFT_X},          {ABS_Y, AXIS_LEFT_Y},         {ABS_RX, AXIS_RIGHT_X},
-    {ABS_RY, AXIS_RIGHT_Y},        {ABS_Z, AXIS_LEFT_TRIGGER},   {ABS_RZ, AXIS_RIGHT_TRIGGER},
+    {ABS_X, AXIS_LEFT_X},           {ABS_Y, AXIS_LEFT_Y},          {ABS_RX, AXIS_RIGHT_X},
+    {ABS_RY, AXIS_RIGHT_Y},         {ABS_Z, AXIS_LEFT_TRIGGER},    {ABS_RZ, AXIS_RIGHT_TRIGGER},
     {ABS_BRAKE, AXIS_LEFT_TRIGGER}, {ABS_GAS, AXIS_RIGHT_TRIGGER}, {ABS_HAT0X, AXIS_HAT_X},
     {ABS_HAT0Y, AXIS_HAT_Y},
 };

@@ -26,7 +26,7 @@ namespace pads {
 namespace {
 
 struct PadSource {
-    int fd = -1;          // -1: the slot is free
+    int fd = -1;  // -1: the slot is free
     std::string path;
     bool stream = false;  // opened by name: kept open at the end of its stream
     dev_t device = 0;     // the device number of a character device, else 0
@@ -157,7 +157,7 @@ int open_source(const std::string& path, bool stream) {
     if (slot < 0) return -3;
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat info{};
+    struct stat info {};
     fstat(fd, &info);
     dev_t device = S_ISCHR(info.st_mode) ? info.st_rdev : 0;
     if (already_open(path, device) || (!stream && (device == 0 || !device_is_gamepad(fd)))) {
@@ -192,9 +192,9 @@ void try_device(const std::string& name, bool report_now) {
     std::string path = folder + "/" + name;
     int slot = open_source(path, false);
     if (slot != -1) {
-        pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                     [&](const PendingDevice& p) { return p.path == path; }),
-                      pending.end());
+        pending.erase(
+            std::remove_if(pending.begin(), pending.end(), [&](const PendingDevice& p) { return p.path == path; }),
+            pending.end());
         return;
     }
     if (report_now) {
@@ -262,9 +262,9 @@ void read_watch() {
     for (const PendingDevice& p : pending)
         if (now - p.since >= SETTLE_SECONDS * counter_frequency()) due.push_back(p);
     for (const PendingDevice& p : due) {
-        pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                     [&](const PendingDevice& q) { return q.path == p.path; }),
-                      pending.end());
+        pending.erase(
+            std::remove_if(pending.begin(), pending.end(), [&](const PendingDevice& q) { return q.path == p.path; }),
+            pending.end());
         try_device(p.path.substr(folder.size() + 1), true);
     }
 }

@@ -1,9 +1,9 @@
 // message_box.cpp: a small modal X dialog with a text and an OK button.
-#include "platform/platform.h"
 #include "platform/detail/x11_error_trap.h"
+#include "platform/platform.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -98,9 +98,7 @@ bool on_button(const Box& b, int x, int y) {
 }
 
 // The box shares the display connection: it takes its own events only.
-Bool is_box_event(Display*, XEvent* e, XPointer box) {
-    return e->xany.window == *reinterpret_cast<Window*>(box);
-}
+Bool is_box_event(Display*, XEvent* e, XPointer box) { return e->xany.window == *reinterpret_cast<Window*>(box); }
 
 // Shows the box until the user closes it.
 void run_box(Box& b, const std::string& caption) {
@@ -112,10 +110,9 @@ void run_box(Box& b, const std::string& caption) {
     b.black = BlackPixel(d, screen);
     lay_out(b);
     int x = (DisplayWidth(d, screen) - b.width) / 2, y = (DisplayHeight(d, screen) - b.height) / 2;
-    b.window = XCreateSimpleWindow(d, RootWindow(d, screen), x, y, unsigned(b.width), unsigned(b.height), 0,
-                                   b.black, b.background);
-    XSelectInput(d, b.window, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
-                                  StructureNotifyMask);
+    b.window = XCreateSimpleWindow(d, RootWindow(d, screen), x, y, unsigned(b.width), unsigned(b.height), 0, b.black,
+                                   b.background);
+    XSelectInput(d, b.window, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
     XStoreName(d, b.window, caption.c_str());
     XSizeHints size{};
     size.flags = PPosition | PMinSize | PMaxSize;
@@ -129,8 +126,8 @@ void run_box(Box& b, const std::string& caption) {
     XSetWMProtocols(d, b.window, &wm_delete_window, 1);
     Atom window_type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
     Atom dialog = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-    XChangeProperty(d, b.window, window_type, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&dialog), 1);
+    XChangeProperty(d, b.window, window_type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog),
+                    1);
     b.gc = XCreateGC(d, b.window, 0, nullptr);
     if (b.font->fid) XSetFont(d, b.gc, b.font->fid);
     XMapRaised(d, b.window);
@@ -156,8 +153,7 @@ void run_box(Box& b, const std::string& caption) {
             if (e.xbutton.button == Button1 && on_button(b, e.xbutton.x, e.xbutton.y)) open = false;
             break;
         case ClientMessage:
-            if (e.xclient.message_type == wm_protocols && Atom(e.xclient.data.l[0]) == wm_delete_window)
-                open = false;
+            if (e.xclient.message_type == wm_protocols && Atom(e.xclient.data.l[0]) == wm_delete_window) open = false;
             break;
         case DestroyNotify:
             open = false;

@@ -27,7 +27,7 @@ enum Button : int {
     RIGHT_STICK,     ///< BTN_THUMBR
     DPAD_UP,         ///< the d-pad: ABS_HAT0Y or BTN_DPAD_UP, whichever the pad reports
     DPAD_DOWN,
-    DPAD_LEFT,       ///< ABS_HAT0X or BTN_DPAD_LEFT
+    DPAD_LEFT,  ///< ABS_HAT0X or BTN_DPAD_LEFT
     DPAD_RIGHT,
     BUTTON_COUNT
 };

@@ -60,11 +60,14 @@ int key_code_of_special(int glut_special_key);
 namespace pads {
 
 enum Axis : int {
-    AXIS_LEFT_X, AXIS_LEFT_Y,    ///< ABS_X, ABS_Y
-    AXIS_RIGHT_X, AXIS_RIGHT_Y,  ///< ABS_RX, ABS_RY
-    AXIS_LEFT_TRIGGER,           ///< ABS_Z (or ABS_BRAKE)
-    AXIS_RIGHT_TRIGGER,          ///< ABS_RZ (or ABS_GAS)
-    AXIS_HAT_X, AXIS_HAT_Y,      ///< ABS_HAT0X, ABS_HAT0Y: the d-pad of many pads
+    AXIS_LEFT_X,
+    AXIS_LEFT_Y,  ///< ABS_X, ABS_Y
+    AXIS_RIGHT_X,
+    AXIS_RIGHT_Y,        ///< ABS_RX, ABS_RY
+    AXIS_LEFT_TRIGGER,   ///< ABS_Z (or ABS_BRAKE)
+    AXIS_RIGHT_TRIGGER,  ///< ABS_RZ (or ABS_GAS)
+    AXIS_HAT_X,
+    AXIS_HAT_Y,  ///< ABS_HAT0X, ABS_HAT0Y: the d-pad of many pads
     AXIS_COUNT
 };
 struct AxisRange {
@@ -78,13 +81,13 @@ const int EVENT_RECORD_BYTES = int(2 * sizeof(long) + 8);
 
 /// What one pad has reported so far.
 struct PadReport {
-    uint8_t connected;                       ///< 1 while the pad is there
-    uint8_t buttons[BUTTON_COUNT];           ///< bit 7 set while down, bit 0 flips on every press
-    int32_t axes[AXIS_COUNT];                ///< raw values, within ranges
+    uint8_t connected;              ///< 1 while the pad is there
+    uint8_t buttons[BUTTON_COUNT];  ///< bit 7 set while down, bit 0 flips on every press
+    int32_t axes[AXIS_COUNT];       ///< raw values, within ranges
     AxisRange ranges[AXIS_COUNT];
-    uint8_t hat_dpad[4], button_dpad[4];     ///< the d-pad's two sources, up down left right
-    uint8_t dropping;                        ///< the kernel dropped events: ignore all until the next report
-    uint8_t partial[EVENT_RECORD_BYTES];     ///< the start of a record cut across two reads
+    uint8_t hat_dpad[4], button_dpad[4];  ///< the d-pad's two sources, up down left right
+    uint8_t dropping;                     ///< the kernel dropped events: ignore all until the next report
+    uint8_t partial[EVENT_RECORD_BYTES];  ///< the start of a record cut across two reads
     uint32_t partial_size;
 };
 
@@ -198,18 +201,18 @@ void write_window_style(void* connection, unsigned long window, uint32_t style);
 /// Window messages, numbered and packed as the window procedure expects them:
 /// sizes and positions as two 16-bit halves of a parameter, low half first.
 enum WindowMessageCode : uint32_t {
-    MESSAGE_SIZE = 0x0005,           ///< lparam: client width, height (unsigned halves)
-    MESSAGE_CLOSE = 0x0010,          ///< the window manager's close button
-    MESSAGE_KEY_DOWN = 0x0100,       ///< wparam: the virtual-key code
+    MESSAGE_SIZE = 0x0005,      ///< lparam: client width, height (unsigned halves)
+    MESSAGE_CLOSE = 0x0010,     ///< the window manager's close button
+    MESSAGE_KEY_DOWN = 0x0100,  ///< wparam: the virtual-key code
     MESSAGE_KEY_UP = 0x0101,
-    MESSAGE_MOUSE_MOVE = 0x0200,     ///< lparam: client x, y (signed halves)
-    MESSAGE_LEFT_DOWN = 0x0201,      ///< the button messages carry the position too
+    MESSAGE_MOUSE_MOVE = 0x0200,  ///< lparam: client x, y (signed halves)
+    MESSAGE_LEFT_DOWN = 0x0201,   ///< the button messages carry the position too
     MESSAGE_LEFT_UP = 0x0202,
     MESSAGE_RIGHT_DOWN = 0x0204,
     MESSAGE_RIGHT_UP = 0x0205,
     MESSAGE_MIDDLE_DOWN = 0x0207,
     MESSAGE_MIDDLE_UP = 0x0208,
-    MESSAGE_MOUSE_WHEEL = 0x020A,    ///< wparam high half: +120 a notch up, -120 down; lparam: screen x, y
+    MESSAGE_MOUSE_WHEEL = 0x020A,  ///< wparam high half: +120 a notch up, -120 down; lparam: screen x, y
 };
 const int WHEEL_NOTCH = 120;
 struct WindowMessage {
@@ -281,7 +284,7 @@ enum MixerOutputKind {
 enum MixerOutputState {
     OUTPUT_NOT_STARTED,  ///< MIXER_OUTPUT_AUDIO before the first play
     OUTPUT_DEVICE,
-    OUTPUT_SILENT,       ///< no audio device: mixed and dropped in real time
+    OUTPUT_SILENT,  ///< no audio device: mixed and dropped in real time
     OUTPUT_PULLED,
 };
 
@@ -303,7 +306,7 @@ struct MixerChannel {
     uint32_t serial;  ///< which play of that channel
 };
 
-const int MIXER_PULLED_RATE = 44100;  ///< output frames per second of a pulled or silent mixer
+const int MIXER_PULLED_RATE = 44100;      ///< output frames per second of a pulled or silent mixer
 const int MIXER_LONGEST_SOUND = 1 << 30;  ///< frames; a longer stream is refused as too long
 /// Frames of a sample sound, decoded whole as stereo floats (8 bytes a frame):
 /// ten minutes at 48 kHz, 230 MB. Effects and notes last seconds; longer
@@ -330,8 +333,8 @@ int mixer_play_sound(MixerSystem* mixer, MixerSound* sound, bool paused, MixerCh
 /// playing channel on; the output's pull, open to tests of a pulled mixer.
 int mixer_pull(MixerSystem* mixer, int16_t* frames, int count);
 
-[[nodiscard]] int channel_is_playing(MixerChannel channel, bool* playing);  ///< paused counts as playing
-[[nodiscard]] int channel_get_position(MixerChannel channel, uint32_t* ms); ///< in the sound, milliseconds
+[[nodiscard]] int channel_is_playing(MixerChannel channel, bool* playing);   ///< paused counts as playing
+[[nodiscard]] int channel_get_position(MixerChannel channel, uint32_t* ms);  ///< in the sound, milliseconds
 int channel_set_position(MixerChannel channel, uint32_t ms);
 [[nodiscard]] int channel_get_paused(MixerChannel channel, bool* paused);
 int channel_set_paused(MixerChannel channel, bool paused);
@@ -345,8 +348,8 @@ int channel_set_volume(MixerChannel channel, float volume);  ///< clamped to 0..
 struct SoundDecoder;
 /// Opens a file; SOUND_ERR_UNREADABLE_FILE when it is missing or not a sound.
 [[nodiscard]] int decoder_open(const char* path, SoundDecoder** decoder);
-int decoder_rate(const SoundDecoder* decoder);       ///< source frames per second
-int64_t decoder_length(const SoundDecoder* decoder); ///< frames, as the file's header says
+int decoder_rate(const SoundDecoder* decoder);        ///< source frames per second
+int64_t decoder_length(const SoundDecoder* decoder);  ///< frames, as the file's header says
 const int64_t DECODER_UNKNOWN_LENGTH = INT64_MAX;     ///< the length of a file whose header gives none
 /// Reads up to count stereo frames into frames (2 x count floats); the number
 /// read, 0 at the end or on a damaged stretch.

@@ -77,9 +77,7 @@ bool can_run(const std::string& path) {
     return access(path.c_str(), has_batch_extension(path) ? R_OK : X_OK) == 0;
 }
 
-std::string absolute(const std::string& path) {
-    return path[0] == '/' ? path : working_directory() + "/" + path;
-}
+std::string absolute(const std::string& path) { return path[0] == '/' ? path : working_directory() + "/" + path; }
 
 // Where the program is, as an absolute path; "" when it cannot be found.
 // A bare name is looked for in the current directory first, as Windows does.

@@ -28,8 +28,7 @@ int decoder_open(const char* path, SoundDecoder** decoder) {
     SF_INFO info = {};
     SNDFILE* file = sf_open(os_path(path).c_str(), SFM_READ, &info);
     if (file == nullptr) return SOUND_ERR_UNREADABLE_FILE;
-    if (info.channels < 1 || info.samplerate < LOWEST_RATE || info.samplerate > HIGHEST_RATE ||
-        info.frames < 0) {
+    if (info.channels < 1 || info.samplerate < LOWEST_RATE || info.samplerate > HIGHEST_RATE || info.frames < 0) {
         sf_close(file);
         return SOUND_ERR_UNREADABLE_FILE;
     }

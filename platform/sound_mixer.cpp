@@ -21,10 +21,10 @@ struct MixerSound {
 namespace {
 
 const int MAX_CHANNELS = 4096;
-const int CHUNK_FRAMES = 1024;          // frames mixed at a time in float
-const int64_t WINDOW_FRAMES = 4096;     // a stream channel's decoded stretch
+const int CHUNK_FRAMES = 1024;       // frames mixed at a time in float
+const int64_t WINDOW_FRAMES = 4096;  // a stream channel's decoded stretch
 const int64_t SAMPLE_READ_FRAMES = 65536;
-const int FRACTION_BITS = 32;           // positions: source frames in 32.32 fixed point
+const int FRACTION_BITS = 32;  // positions: source frames in 32.32 fixed point
 const int64_t FRACTION_MASK = (int64_t(1) << FRACTION_BITS) - 1;
 // Frames; positions, a resampling step past the end included, stay in range.
 const int64_t LONGEST_SOUND = MIXER_LONGEST_SOUND;

@@ -21,8 +21,10 @@ const uint16_t windows_latin1_high[32] = {
 bool is_utf8_name(const char* codeset) {
     std::string name;
     for (const char* c = codeset; *c != '\0'; ++c)
-        if ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z')) name += *c;
-        else if (*c >= 'A' && *c <= 'Z') name += static_cast<char>(*c - 'A' + 'a');
+        if ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z'))
+            name += *c;
+        else if (*c >= 'A' && *c <= 'Z')
+            name += static_cast<char>(*c - 'A' + 'a');
     return name == "utf8";
 }
 

@@ -43,8 +43,8 @@ bool set_window_identity(const char* name, const std::vector<WindowIcon>& icons)
         for (uint32_t pixel : icon.argb) data.push_back(long(pixel));
     }
     if (!data.empty()) {
-        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
-                        PropModeReplace, reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
     }
     XFlush(display);
     return true;

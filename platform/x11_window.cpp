@@ -1,7 +1,7 @@
 // x11_window.cpp: top-level X windows with a GLX context, and their events
 // taken as window messages.
-#include "platform/platform.h"
 #include "platform/detail/x11_error_trap.h"
+#include "platform/platform.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>
@@ -46,13 +46,11 @@ const uint32_t FRAME_PARTS = STYLE_BORDER | STYLE_SIZING_FRAME | STYLE_CAPTION;
 
 template <typename Known>
 void forget_window(std::vector<Known>& known, Window w) {
-    known.erase(std::remove_if(known.begin(), known.end(), [&](const Known& k) { return k.window == w; }),
-                known.end());
+    known.erase(std::remove_if(known.begin(), known.end(), [&](const Known& k) { return k.window == w; }), known.end());
 }
 
 // Mouse and modifier flags of a mouse message's wparam.
-const uintptr_t FLAG_LEFT = 0x01, FLAG_RIGHT = 0x02, FLAG_SHIFT = 0x04, FLAG_CONTROL = 0x08,
-                FLAG_MIDDLE = 0x10;
+const uintptr_t FLAG_LEFT = 0x01, FLAG_RIGHT = 0x02, FLAG_SHIFT = 0x04, FLAG_CONTROL = 0x08, FLAG_MIDDLE = 0x10;
 
 // No exposure events: the frames repaint the whole window anyway.
 const long WINDOW_EVENTS = StructureNotifyMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
@@ -215,9 +213,9 @@ unsigned long create_x11_window(void* handle, const char* class_name, const char
     Window w;
     {
         X11ErrorTrap trap(d);
-        w = XCreateWindow(d, root, x, y, unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0,
-                          visual->depth, InputOutput, visual->visual,
-                          CWColormap | CWBackPixmap | CWBorderPixel | CWEventMask, &attributes);
+        w = XCreateWindow(d, root, x, y, unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, visual->depth,
+                          InputOutput, visual->visual, CWColormap | CWBackPixmap | CWBorderPixel | CWEventMask,
+                          &attributes);
         if (trap.failed()) w = 0;
     }
     XFree(visual);

@@ -25,12 +25,12 @@ struct FileWriter {
     FILE* file = nullptr;  ///< null while closed
 
     [[nodiscard]] bool open_for_writing(const std::string& path);  ///< "wb": created or truncated
-    int close();                                     ///< fclose's result; 0 when nothing was open
-    bool write_text(const std::string& text, bool newline);  ///< false when closed or not all written
-    bool write_newlines(int32_t count);                       ///< count CR LF
-    bool write_lines(const std::vector<std::string>& lines);  ///< each followed by CR LF
-    bool write_counted_string(const std::string& text);       ///< 32-bit little-endian length, then the bytes
-    bool write_fixed_text(const std::string& text);           ///< the first 99 bytes up to a zero, zero-filled to 100
+    int close();                                                   ///< fclose's result; 0 when nothing was open
+    bool write_text(const std::string& text, bool newline);        ///< false when closed or not all written
+    bool write_newlines(int32_t count);                            ///< count CR LF
+    bool write_lines(const std::vector<std::string>& lines);       ///< each followed by CR LF
+    bool write_counted_string(const std::string& text);            ///< 32-bit little-endian length, then the bytes
+    bool write_fixed_text(const std::string& text);  ///< the first 99 bytes up to a zero, zero-filled to 100
     /// Values as "%f" (six_decimals) or "%.2f", blank-separated.
     bool write_floats(const float* values, int32_t count, bool six_decimals, bool newline);
     bool write_int(int32_t value, bool newline);  ///< "%d"
@@ -41,11 +41,11 @@ struct FileReader {
     std::string data;      ///< filled by read_whole_file, exactly the file's bytes
 
     [[nodiscard]] bool open_for_reading(const std::string& path);  ///< "rb"
-    int close();                                     ///< fclose's result; 0 when nothing was open
+    int close();                                                   ///< fclose's result; 0 when nothing was open
     /// Opens, loads data, closes. False, with a message naming the path on
     /// standard error, for a folder or a file above WHOLE_FILE_LIMIT (data
     /// then stays as it was); false without one when it cannot be opened.
     [[nodiscard]] bool read_whole_file(const std::string& path);
-    bool read_fixed_text(std::string& text);         ///< a 100-byte field, up to its first zero
-    bool read_counted_string(std::string& text);     ///< length-prefixed; a short read gives what was read
+    bool read_fixed_text(std::string& text);      ///< a 100-byte field, up to its first zero
+    bool read_counted_string(std::string& text);  ///< length-prefixed; a short read gives what was read
 };

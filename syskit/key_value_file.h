@@ -12,12 +12,12 @@
 #include <vector>
 
 struct ConfigFile {
-    std::vector<std::string> lines;            ///< as loaded, then cleaned
+    std::vector<std::string> lines;             ///< as loaded, then cleaned
     std::map<std::string, std::string> values;  ///< key to value, the last line of a key winning
 
     void load_lines(const std::string& path, bool parse);  ///< fatal_error(path) when it is missing
-    void clean_lines();   ///< comments cut, empty lines dropped
-    void parse_values();  ///< clean_lines, then values from the "key = value" lines
+    void clean_lines();                                    ///< comments cut, empty lines dropped
+    void parse_values();                                   ///< clean_lines, then values from the "key = value" lines
 };
 
 /// The key and value of a "key = value" line: exactly two pieces at "=",

@@ -45,12 +45,10 @@ void TextUtils::split(const std::string& text, const std::string& separator, std
     pieces.push_back(text.substr(start));  // the last piece, even when empty
 }
 
-std::string TextUtils::replace_all(const std::string& text, const std::string& search,
-                                   const std::string& replacement) {
+std::string TextUtils::replace_all(const std::string& text, const std::string& search, const std::string& replacement) {
     std::string result = text;
     if (search.empty()) return result;
-    for (size_t at = result.find(search); at != std::string::npos;
-         at = result.find(search, at + replacement.size()))
+    for (size_t at = result.find(search); at != std::string::npos; at = result.find(search, at + replacement.size()))
         result.replace(at, search.size(), replacement);
     return result;
 }
@@ -117,12 +115,11 @@ float TextUtils::text_to_float(const std::string& text) {
     float f = float(text_to_int(fraction));
     while (f >= 1.0f) f /= 10.0f;
     float whole_value = integer > double(std::numeric_limits<float>::max()) ? std::numeric_limits<float>::infinity()
-                                                                     : float(integer);
+                                                                            : float(integer);
     return sign * (f * scale + whole_value);
 }
 
-void TextUtils::split_to_ints(const std::string& text, const std::string& separator,
-                              std::vector<int32_t>& values) {
+void TextUtils::split_to_ints(const std::string& text, const std::string& separator, std::vector<int32_t>& values) {
     std::vector<std::string> pieces;
     split(text, separator, pieces);
     for (std::string& piece : pieces) {

@@ -89,12 +89,13 @@ float TextReader::read_float_after_equals() {
 }
 
 int32_t TextReader::read_int_token() {
-    return text_utils.text_to_int(copy_until(*this, NUMBER_TOKEN_LIMIT, [](char c) { return !is_int_char(c); }, true));
+    return text_utils.text_to_int(copy_until(
+        *this, NUMBER_TOKEN_LIMIT, [](char c) { return !is_int_char(c); }, true));
 }
 
 float TextReader::read_float_token() {
-    return text_utils.text_to_float(
-        copy_until(*this, NUMBER_TOKEN_LIMIT, [](char c) { return !is_float_char(c); }, true));
+    return text_utils.text_to_float(copy_until(
+        *this, NUMBER_TOKEN_LIMIT, [](char c) { return !is_float_char(c); }, true));
 }
 
 float TextReader::read_float_token_skip_blanks() {

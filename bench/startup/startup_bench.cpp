@@ -39,7 +39,7 @@ const int MAX_CLIENTS = 64;
 int free_slots = 4;  // --free-slots
 const int DRAWING_PROGRAMS = 3;
 int churning_processes = 4;  // --churners
-long churn_pause_us = 250;  // --churn-pause-us: between a close and the next open
+long churn_pause_us = 250;   // --churn-pause-us: between a close and the next open
 
 std::string probe_path = "first_frame_probe.so";
 std::string run_dir = ".";
@@ -83,7 +83,8 @@ pid_t spawn(const std::string& program, const std::string& display, const std::s
 int wait_for(pid_t pid, int timeout_ms) {
     for (int waited = 0; waited <= timeout_ms; waited += 5) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         pause_ms(5);
     }
     kill(pid, SIGKILL);
@@ -268,7 +269,8 @@ int main(int argc, char** argv) {
         else
             args.push_back(a);
     }
-    if (args.size() >= 3 && args[0] == "times") return run_times(std::atoi(args[1].c_str()), {args.begin() + 2, args.end()});
+    if (args.size() >= 3 && args[0] == "times")
+        return run_times(std::atoi(args[1].c_str()), {args.begin() + 2, args.end()});
     if (args.size() == 3 && args[0] == "launches") return run_launches(std::atoi(args[1].c_str()), args[2]);
     std::fprintf(stderr,
                  "usage: startup_bench [--probe PROBE.so] [--dir DIR] times N PROGRAM...\n"

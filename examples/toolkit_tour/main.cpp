@@ -27,12 +27,18 @@
 namespace fs = std::filesystem;
 
 const TourScene tour_scenes[] = {
-    {"Ciel", "fl\xE8" "ches : voler  milieu, molette : vue", sky_scene_start, sky_scene_frame},
+    {"Ciel",
+     "fl\xE8"
+     "ches : voler  milieu, molette : vue",
+     sky_scene_start, sky_scene_frame},
     {"S\xE9lection", "souris : viser  clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
     {"Textes", "", text_scene_start, text_scene_frame},
-    {"Manettes", "manettes : boutons, sticks, g\xE2" "chettes", pads_scene_start, pads_scene_frame},
+    {"Manettes",
+     "manettes : boutons, sticks, g\xE2"
+     "chettes",
+     pads_scene_start, pads_scene_frame},
     {"Lutins", "B : lot ou un par un  O : ordre du lot", sprites_scene_start, sprites_scene_frame},
 };
 const int TOUR_SCENE_COUNT = int(sizeof tour_scenes / sizeof tour_scenes[0]);
@@ -94,15 +100,22 @@ void draw_help_line() {
     for (int i = 0; i < TOUR_SCENE_COUNT; ++i) {
         std::string item = "F" + text_utils.int_to_text(i + 1);
         if (i == scene) item += std::string(" ") + tour_scenes[i].name;
-        if (i == scene) glColor3f(1.0f, 0.85f, 0.2f);
-        else glColor3f(0.6f, 0.75f, 0.9f);
+        if (i == scene)
+            glColor3f(1.0f, 0.85f, 0.2f);
+        else
+            glColor3f(0.6f, 0.75f, 0.9f);
         x += draw_text_fast(help_font, x, 8, latin1_to_utf8(item), 1) + 10;
     }
     glColor3f(1, 1, 1);
     std::string keys = tour_scenes[scene].keys;
     auto add_keys = [&keys](const char* more) { keys += (keys.empty() ? "" : "  ") + std::string(more); };
-    if (native) add_keys("F11 : plein \xE9" "cran");
-    add_keys("\xC9" "chap : quitter");
+    if (native)
+        add_keys(
+            "F11 : plein \xE9"
+            "cran");
+    add_keys(
+        "\xC9"
+        "chap : quitter");
     draw_text_fast(help_font, x + 10, 8, latin1_to_utf8(keys), 1);
     glColor3f(1, 1, 1);
     glDisable(GL_BLEND);

@@ -34,8 +34,7 @@ void effects_scene_start() {
 
 void effects_scene_frame() {
     if (key_counters[keys::T] == 1) tunnel_part.retarget(tunnel_part.to_value > 0.5f ? 0.0f : 1.0f);
-    if (key_counters[keys::G] == 1)
-        marker_mode = marker_mode == GAUGE_LOOP ? GAUGE_BACK_AND_FORTH : GAUGE_LOOP;
+    if (key_counters[keys::G] == 1) marker_mode = marker_mode == GAUGE_LOOP ? GAUGE_BACK_AND_FORTH : GAUGE_LOOP;
     if (gauge_fill.value() == gauge_fill.to_value) gauge_fill.retarget(1 - gauge_fill.to_value);
 
     glColor3f(1, 1, 1);  // the tint: the texture as it is, darkening inward

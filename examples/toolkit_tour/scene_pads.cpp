@@ -24,14 +24,21 @@ struct Spot {
 
 // The pad drawn from above: shoulders at the top, d-pad left, face buttons right.
 const Spot SPOTS[] = {
-    {pads::DPAD_UP, 100, 224, 22, 22, 0.3f},         {pads::DPAD_DOWN, 100, 176, 22, 22, 0.3f},
-    {pads::DPAD_LEFT, 76, 200, 22, 22, 0.3f},        {pads::DPAD_RIGHT, 124, 200, 22, 22, 0.3f},
-    {pads::NORTH, 364, 228, 2 * BUTTON, 2 * BUTTON, 1}, {pads::SOUTH, 364, 172, 2 * BUTTON, 2 * BUTTON, 1},
-    {pads::WEST, 336, 200, 2 * BUTTON, 2 * BUTTON, 1},  {pads::EAST, 392, 200, 2 * BUTTON, 2 * BUTTON, 1},
-    {pads::SELECT, 196, 210, 30, 14, 1},             {pads::START, 268, 210, 30, 14, 1},
+    {pads::DPAD_UP, 100, 224, 22, 22, 0.3f},
+    {pads::DPAD_DOWN, 100, 176, 22, 22, 0.3f},
+    {pads::DPAD_LEFT, 76, 200, 22, 22, 0.3f},
+    {pads::DPAD_RIGHT, 124, 200, 22, 22, 0.3f},
+    {pads::NORTH, 364, 228, 2 * BUTTON, 2 * BUTTON, 1},
+    {pads::SOUTH, 364, 172, 2 * BUTTON, 2 * BUTTON, 1},
+    {pads::WEST, 336, 200, 2 * BUTTON, 2 * BUTTON, 1},
+    {pads::EAST, 392, 200, 2 * BUTTON, 2 * BUTTON, 1},
+    {pads::SELECT, 196, 210, 30, 14, 1},
+    {pads::START, 268, 210, 30, 14, 1},
     {pads::MODE, 232, 240, 20, 20, 1},
-    {pads::LEFT_SHOULDER, 100, 272, 90, 14, 0.6f},   {pads::RIGHT_SHOULDER, 364, 272, 90, 14, 0.6f},
-    {pads::LEFT_TRIGGER, 100, 294, 60, 12, 0.6f},    {pads::RIGHT_TRIGGER, 364, 294, 60, 12, 0.6f},
+    {pads::LEFT_SHOULDER, 100, 272, 90, 14, 0.6f},
+    {pads::RIGHT_SHOULDER, 364, 272, 90, 14, 0.6f},
+    {pads::LEFT_TRIGGER, 100, 294, 60, 12, 0.6f},
+    {pads::RIGHT_TRIGGER, 364, 294, 60, 12, 0.6f},
 };
 
 void shape(float x, float y, float width, float height, float roundness) {
@@ -39,9 +46,12 @@ void shape(float x, float y, float width, float height, float roundness) {
 }
 
 void lit_or_dim(bool lit, bool connected) {
-    if (lit) glColor3f(1.0f, 0.85f, 0.2f);
-    else if (connected) glColor3f(0.3f, 0.38f, 0.5f);
-    else glColor3f(0.16f, 0.18f, 0.22f);
+    if (lit)
+        glColor3f(1.0f, 0.85f, 0.2f);
+    else if (connected)
+        glColor3f(0.3f, 0.38f, 0.5f);
+    else
+        glColor3f(0.16f, 0.18f, 0.22f);
 }
 
 // A stick: its ring (lit while pressed in) and the dot where it points.
@@ -82,9 +92,14 @@ void panel(int index, float ox, float oy) {
     glPopMatrix();
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    if (on) glColor3f(0.85f, 0.95f, 1.0f);
-    else glColor3f(0.45f, 0.5f, 0.6f);
-    std::string title = "Manette " + text_utils.int_to_text(index + 1) + (on ? " : branch\xE9" "e" : " : absente");
+    if (on)
+        glColor3f(0.85f, 0.95f, 1.0f);
+    else
+        glColor3f(0.45f, 0.5f, 0.6f);
+    std::string title = "Manette " + text_utils.int_to_text(index + 1) +
+                        (on ? " : branch\xE9"
+                              "e"
+                            : " : absente");
     draw_text(help_font, ox + 16, oy + PANEL_H - 20, title, 1);
     glColor3f(1, 1, 1);
 }

@@ -9,9 +9,9 @@
 #include "frame/utils.h"
 #include "gfxkit/camera.h"
 #include "gfxkit/piano_keyboard.h"
-#include "media/sprite.h"
 #include "media/image.h"
 #include "media/sound_bank.h"
+#include "media/sprite.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ PianoKeyboard piano;
 Image white_key, black_key;
 int last_note = -1;
 // French names of the notes, from note 0 (a B, "si") on.
-const char* const NOTE_NAMES[12] = {"si", "do", "do#", "r\xE9", "r\xE9#", "mi", "fa", "fa#", "sol", "sol#", "la", "la#"};
+const char* const NOTE_NAMES[12] = {"si", "do",  "do#", "r\xE9", "r\xE9#", "mi",
+                                    "fa", "fa#", "sol", "sol#",  "la",     "la#"};
 
 Camera3D& camera() {
     static Camera3D viewer(true, 0);

@@ -96,8 +96,8 @@ void picking_scene_frame() {
         glEnable(GL_DEPTH_TEST);
     }
     if (mouse.left_count == 1) {
-        graphics.mouse_onto_plane(float(mouse.x), float(mouse.y - 1), PlaneAxes{{1, 0, 0}, {0, 0, 1}},
-                                  Vec3{0, 0, 0}, marker);
+        graphics.mouse_onto_plane(float(mouse.x), float(mouse.y - 1), PlaneAxes{{1, 0, 0}, {0, 0, 1}}, Vec3{0, 0, 0},
+                                  marker);
         marker_set = true;
     }
     if (marker_set) {  // a red post standing on the ground, a white line up its middle

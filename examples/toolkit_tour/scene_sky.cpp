@@ -12,15 +12,15 @@
 #include "gfxkit/camera.h"
 #include "gfxkit/solids.h"
 #include "media/image.h"
-#include "media/sprite.h"
 #include "media/sky_box.h"
+#include "media/sprite.h"
 #include "platform/key_codes.h"
 
 namespace {
 
 SkyBox sky;
 Image planet, crate, badge_front, badge_back;
-const int GIZMO_SIZE = 140;  // pixels of the corner square
+const int GIZMO_SIZE = 140;           // pixels of the corner square
 const float SPEED = 3, TURN = 6.28f;  // units and radians a second
 
 // The viewer: built on first use, once the clock runs.
@@ -92,8 +92,8 @@ void sky_scene_frame() {
 
     float t = now_ms / 1000.0f;
     graphics.draw_sphere_at(0, 0, -11, 1.8f, 24, 32, planet.texture, t * 0.05f, 0);
-    graphics.draw_rounded_box(4.2f, 0.6f, -10, 2.0f, 2.0f, 0.9f, 0.35f, 8, t * 25, t * 40, 0,
-                              badge_front.texture, badge_back.texture);
+    graphics.draw_rounded_box(4.2f, 0.6f, -10, 2.0f, 2.0f, 0.9f, 0.35f, 8, t * 25, t * 40, 0, badge_front.texture,
+                              badge_back.texture);
     graphics.draw_box_centred(-4.4f, -0.8f, -10.5f, 1.6f, 1.6f, 1.6f, crate.texture);
     graphics.draw_box(-3.2f, -1.6f, -8.2f, 0.8f, 0.8f, 0.8f, crate.texture);
 

@@ -42,12 +42,18 @@ void sprites_scene_start() {
     for (int i = 3; i < PICTURES; ++i)  // the gauge's eight markers, black keyed out
         load_image(pictures[i], tour_asset("gauge/marker" + text_utils.int_to_text(i - 2) + ".bmp"), true);
     std::mt19937 random(6);
-    std::uniform_real_distribution<float> across(0, 1024), up(40, 700), speed(-60, 60), turn(-90, 90),
-        tint(0.6f, 1);
+    std::uniform_real_distribution<float> across(0, 1024), up(40, 700), speed(-60, 60), turn(-90, 90), tint(0.6f, 1);
     for (int i = 0; i < SPRITES; ++i) {
         int picture = int(random() % PICTURES);
-        drifters.push_back({picture, across(random), up(random), speed(random), speed(random), turn(random) * 2,
-                            turn(random), picture < 3 ? 0.25f : 0.5f, {tint(random), tint(random), tint(random), 1}});
+        drifters.push_back({picture,
+                            across(random),
+                            up(random),
+                            speed(random),
+                            speed(random),
+                            turn(random) * 2,
+                            turn(random),
+                            picture < 3 ? 0.25f : 0.5f,
+                            {tint(random), tint(random), tint(random), 1}});
     }
     batch.order = SpriteOrder::BY_PICTURE;
 }
@@ -91,8 +97,8 @@ void sprites_scene_frame() {
 
     char line[160];
     if (batched)
-        std::snprintf(line, sizeof line, "%d lutins par lot (%s, %d groupes) : dessin %.1f ms, image %.1f ms",
-                      SPRITES, batch.order == SpriteOrder::BY_PICTURE ? "par image" : "ordre des chevauchements",
+        std::snprintf(line, sizeof line, "%d lutins par lot (%s, %d groupes) : dessin %.1f ms, image %.1f ms", SPRITES,
+                      batch.order == SpriteOrder::BY_PICTURE ? "par image" : "ordre des chevauchements",
                       batch.groups_drawn, drawing_ms, double(system_state.dt) * 1000);
     else
         std::snprintf(line, sizeof line, "%d lutins un par un (draw_image) : dessin %.1f ms, image %.1f ms", SPRITES,

@@ -38,8 +38,15 @@ void text_scene_frame() {
     draw_bitmap_text(font, 40, 672, 0, 24, 40, "Glaciball : \xE9t\xE9 comme hiver", 0.0f);
     draw_bitmap_text(font, 40, 590, 0, 34, 56, "D\xC9GRAD\xC9 GLACIER", 0.1f);
     draw_bitmap_text(font, 580, 590, 0, 34, 56, "BRAISE", 0.2f);
-    caption(530, "Forme doubl\xE9" "e (copie translucide d\xE9" "cal\xE9" "e) et texte centr\xE9");
-    draw_bitmap_text_doubled(font, 40, 470, 0, 30, 50, "Ombre port\xE9" "e", 0.0f, 0.45f, 1.5f, -1.5f);
+    caption(530,
+            "Forme doubl\xE9"
+            "e (copie translucide d\xE9"
+            "cal\xE9"
+            "e) et texte centr\xE9");
+    draw_bitmap_text_doubled(font, 40, 470, 0, 30, 50,
+                             "Ombre port\xE9"
+                             "e",
+                             0.0f, 0.45f, 1.5f, -1.5f);
     draw_bitmap_text_centred(font, 780, 470, 0, 26, 44, "Au centre", 0.2f);
     caption(410, "Taille de la planche (-1, -1) : chaque glyphe avance de ce que dit la description");
     draw_bitmap_text(font, 40, 360, 0, -1, -1, "Planche:0123456789-\xC0\xC9\xC8\xC7\xE0\xE9\xE8\xE7!", 0.0f);
@@ -53,6 +60,8 @@ void text_scene_frame() {
     glColor3f(0.4f, 0.9f, 1.0f);
     // The euro sign, a check mark, a Chinese character and an invalid byte: replacement glyphs.
     draw_text_fast(true_type, 40, 106,
-                   "\xC2\xAB \xC3\xA7" "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF", 1);
+                   "\xC2\xAB \xC3\xA7"
+                   "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF",
+                   1);
     glColor3f(1, 1, 1);
 }

@@ -19,20 +19,22 @@ const int FREE_FRAMES = 300;
 const double FLOOR_SECONDS = 2.0;
 
 void one_frame(bool native) {
-    if (native) native_window.pump_messages();
-    else glutMainLoopEvent();
+    if (native)
+        native_window.pump_messages();
+    else
+        glutMainLoopEvent();
     run_frame();
-    if (native) native_window.swap_buffers();
-    else glutSwapBuffers();
+    if (native)
+        native_window.swap_buffers();
+    else
+        glutSwapBuffers();
     glFinish();
 }
 
 // GLUT's event pump would run the tour's own display callback, floor and all.
 void no_display() {}
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 }  // namespace
 

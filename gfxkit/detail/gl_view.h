@@ -7,8 +7,8 @@
 #include "gfxkit/vec.h"
 
 struct GlView {
-    int32_t viewport[4];     // x, y, width, height in pixels
-    double model_view[16];   // column-major
+    int32_t viewport[4];    // x, y, width, height in pixels
+    double model_view[16];  // column-major
     double projection[16];
 
     void read();  // all three from the current GL state

@@ -4,8 +4,8 @@
 // picture_texture; glyphs upload their own rows with upload_packed_rows.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 
 // Generates a texture name, binds it and sets both filters to GL_NEAREST.
 uint32_t make_nearest_texture();

@@ -54,9 +54,9 @@ int largest_texture() {
 
 struct Damage {
     const char* file;
-    bool remove;           // removed, or else replaced by bytes
+    bool remove;  // removed, or else replaced by bytes
     std::string bytes;
-    std::string message;   // ERROR.txt exactly, or its start when message_end is set
+    std::string message;  // ERROR.txt exactly, or its start when message_end is set
     std::string message_end;
 };
 
@@ -94,8 +94,8 @@ TEST(Assets, MissingOrDamagedFileEndsTheProgramWithItsMessage) {
         {"Images/Terrain.jpg", false, "not what it should be", "Images/Terrain.jpg: is not a JPEG", ""},
         {"Images/KG.ttf", false, "not what it should be",
          "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)", ""},
-        {"Images/KG.ttf", true, "", "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)",
-         ""},
+        {"Images/KG.ttf", true, "",
+         "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)", ""},
     };
     for (const Damage& c : cases) expect_refused(c);
 }
@@ -132,10 +132,9 @@ TEST(Assets, DamagedFontsAreRefusedInBoundedMemory) {
     const Damage cases[] = {
         {"Images/KG.ttf", false, font.substr(0, font.size() / 2), "Images/KG.ttf: no visible glyphs", ""},
         // An em of 16 units instead of 1000: every outline 62 times its size.
-        {"Images/KG.ttf", false, font_with_em_divided(font, 62), "Images/KG.ttf: glyph ",
-         " is too large for size 40"},
-        {"Images/KG.ttf", false, "", "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)",
-         ""},
+        {"Images/KG.ttf", false, font_with_em_divided(font, 62), "Images/KG.ttf: glyph ", " is too large for size 40"},
+        {"Images/KG.ttf", false, "",
+         "Images/KG.ttf: FT_New_Face failed (there is probably a problem with your font file)", ""},
     };
     for (const Damage& c : cases) expect_refused(c);
 }

@@ -54,7 +54,8 @@ struct CanvasProbe : ::testing::TestWithParam<ProbeCase> {};
 TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     const ProbeCase& k = GetParam();
     TempDir dir;
-    ProgramRun run(k.full_screen ? std::vector<std::string>{} : std::vector<std::string>{"-screen", "0", "1920x1080x24"});
+    ProgramRun run(k.full_screen ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"-screen", "0", "1920x1080x24"});
     ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
     run.program = CANVAS_PROBE;
     run.arguments = {k.native ? "native" : "glut"};

@@ -25,10 +25,10 @@ enum class Hue { NONE, MENU_YELLOW, CYAN, JERSEY_YELLOW, PURPLE, PINK, LIGHT_BLU
 
 Hue hue_of(uint8_t r, uint8_t g, uint8_t b) {
     if (r > 200 && g > 200 && b < 80) return Hue::MENU_YELLOW;
-    if (r < 80 && g > 110 && b > 170) return Hue::CYAN;  // menu items; the user's player
-    if (r > 190 && g > 140 && g < 230 && b < 70) return Hue::JERSEY_YELLOW;  // right outfield players
-    if (r > 90 && r < 210 && g < 140 && b > 170) return Hue::PURPLE;         // right keeper
-    if (r > 200 && g > 60 && g < 170 && b > 130 && b < 230) return Hue::PINK;  // left keeper
+    if (r < 80 && g > 110 && b > 170) return Hue::CYAN;                              // menu items; the user's player
+    if (r > 190 && g > 140 && g < 230 && b < 70) return Hue::JERSEY_YELLOW;          // right outfield players
+    if (r > 90 && r < 210 && g < 140 && b > 170) return Hue::PURPLE;                 // right keeper
+    if (r > 200 && g > 60 && g < 170 && b > 130 && b < 230) return Hue::PINK;        // left keeper
     if (r > 60 && r < 190 && g > 130 && g < 230 && b > 200) return Hue::LIGHT_BLUE;  // left outfield
     return Hue::NONE;
 }
@@ -257,9 +257,8 @@ struct GameWithPad : Game {
     }
     // The title's item highlighted; the title gone (a match shown).
     bool highlighted(int item) {
-        return shows([this, item](const Screenshot& shot) {
-            return menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000;
-        });
+        return shows(
+            [this, item](const Screenshot& shot) { return menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000; });
     }
     bool menu_gone() {
         return shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; });

@@ -19,11 +19,11 @@ struct PlaceCase {
 
 TEST(CanvasPlace, KeepsTheAspectAndCentres) {
     const PlaceCase cases[] = {
-        {1024, 768, 1024, 768, 0, 0, 1024, 768},   // one to one
+        {1024, 768, 1024, 768, 0, 0, 1024, 768},    // one to one
         {1024, 768, 1600, 900, 200, 0, 1200, 900},  // wider: bars at the sides
         {1024, 768, 1280, 1024, 0, 32, 1280, 960},  // taller: bars above and below
-        {1024, 768, 512, 384, 0, 0, 512, 384},     // smaller, same aspect
-        {1024, 768, 1, 1, 0, 0, 1, 1},             // never less than a pixel
+        {1024, 768, 512, 384, 0, 0, 512, 384},      // smaller, same aspect
+        {1024, 768, 1, 1, 0, 0, 1, 1},              // never less than a pixel
         {800, 400, 1024, 768, 0, 128, 1024, 512},
     };
     Canvas c{};
@@ -47,7 +47,7 @@ struct PointCase {
 
 TEST(CanvasPlace, WindowPointsInCanvasPixels) {
     const PointCase cases[] = {
-        {1024, 768, 0, 0, 0, 768},       // the top row reads the height, as the mouse does
+        {1024, 768, 0, 0, 0, 768},        // the top row reads the height, as the mouse does
         {1024, 768, 1023, 767, 1023, 1},  // the bottom row reads 1
         {1600, 900, 200, 0, 0, 768},      // the picture's top-left corner
         {1600, 900, 800, 450, 512, 384},  // the centre
@@ -195,7 +195,7 @@ TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
     run_frame();
     frame_hooks = {nullptr, nullptr};
     EXPECT_EQ(viewport_seen[2], 1024);
-    EXPECT_EQ(read_pixel(50, 50).r, 255);   // the corner unscaled, no bar
+    EXPECT_EQ(read_pixel(50, 50).r, 255);  // the corner unscaled, no bar
     EXPECT_EQ(read_pixel(110, 50).r, 0);
     on_mouse_motion(50, 700);
     mouse.update_mouse();

@@ -91,10 +91,10 @@ TEST_F(Pads, EachKernelButtonCodeHasItsPlaceAndOthersAreIgnored) {
         uint16_t code;
         pads::Button button;
     } buttons[] = {
-        {BTN_SOUTH, pads::SOUTH},       {BTN_EAST, pads::EAST},           {BTN_WEST, pads::WEST},
-        {BTN_NORTH, pads::NORTH},       {BTN_TL, pads::LEFT_SHOULDER},    {BTN_TR, pads::RIGHT_SHOULDER},
-        {BTN_TL2, pads::LEFT_TRIGGER},  {BTN_TR2, pads::RIGHT_TRIGGER},   {BTN_SELECT, pads::SELECT},
-        {BTN_START, pads::START},       {BTN_MODE, pads::MODE},           {BTN_THUMBL, pads::LEFT_STICK},
+        {BTN_SOUTH, pads::SOUTH},        {BTN_EAST, pads::EAST},         {BTN_WEST, pads::WEST},
+        {BTN_NORTH, pads::NORTH},        {BTN_TL, pads::LEFT_SHOULDER},  {BTN_TR, pads::RIGHT_SHOULDER},
+        {BTN_TL2, pads::LEFT_TRIGGER},   {BTN_TR2, pads::RIGHT_TRIGGER}, {BTN_SELECT, pads::SELECT},
+        {BTN_START, pads::START},        {BTN_MODE, pads::MODE},         {BTN_THUMBL, pads::LEFT_STICK},
         {BTN_THUMBR, pads::RIGHT_STICK},
     };
     ASSERT_EQ(plug(0), 0);
@@ -118,12 +118,12 @@ TEST_F(Pads, SticksReadZeroInsideTheDeadZoneAndGrowPastIt) {
         float x, y;
     } cases[] = {
         {0, 0, 0, 0},
-        {8000, 0, 0, 0},           // 0.244 of the throw: inside 0.25
-        {-5000, 5000, 0, 0},       // 0.216 diagonally
-        {16384, 0, 1.0f / 3, 0},   // half the throw: a third past the dead zone
+        {8000, 0, 0, 0},          // 0.244 of the throw: inside 0.25
+        {-5000, 5000, 0, 0},      // 0.216 diagonally
+        {16384, 0, 1.0f / 3, 0},  // half the throw: a third past the dead zone
         {32767, 0, 1, 0},
         {-32768, 0, -1, 0},
-        {0, -32768, 0, 1},         // the kernel's up is negative; read upward
+        {0, -32768, 0, 1},  // the kernel's up is negative; read upward
         {0, 32767, 0, -1},
         {23170, -23170, 0.7071f, 0.7071f},  // full throw diagonally: length 1
     };
@@ -145,7 +145,7 @@ TEST_F(Pads, TriggersReadZeroInsideTheDeadZoneAndGrowPastIt) {
         int32_t raw;
         float left, right;
     } cases[] = {
-        {ABS_Z, 0, 0, 0},      {ABS_Z, 20, 0, 0},          {ABS_Z, 255, 1, 0},
+        {ABS_Z, 0, 0, 0},          {ABS_Z, 20, 0, 0},      {ABS_Z, 255, 1, 0},
         {ABS_RZ, 128, 1, 0.4466f}, {ABS_Z, 0, 0, 0.4466f}, {ABS_RZ, 300, 0, 1},  // beyond the range: its end
     };
     ASSERT_EQ(plug(0), 0);

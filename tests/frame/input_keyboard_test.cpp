@@ -5,8 +5,8 @@
 
 #include "frame/input.h"
 #include "frame/system_state.h"
-#include "tests/frame/press_sequences.h"
 #include "platform/platform.h"
+#include "tests/frame/press_sequences.h"
 #include "tests/support/fresh_state.h"
 
 namespace {

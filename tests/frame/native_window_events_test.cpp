@@ -148,11 +148,11 @@ TEST(NativeWindowEvents, KeysReachTheSnapshotWithTheirVirtualCodes) {
     struct Case {
         unsigned long symbol;
         int code;
-    } cases[] = {{XK_a, keys::A},         {XK_t, keys::T},           {XK_5, '5'},
+    } cases[] = {{XK_a, keys::A},          {XK_t, keys::T},           {XK_5, '5'},
                  {XK_Return, keys::ENTER}, {XK_Escape, keys::ESCAPE}, {XK_space, keys::SPACE},
-                 {XK_Left, keys::LEFT},   {XK_Down, keys::DOWN},     {XK_Page_Up, keys::PAGE_UP},
-                 {XK_F10, keys::F10},  {XK_F11, keys::F11},   {XK_Shift_L, keys::LEFT_SHIFT},
-                 {XK_KP_Left, keys::LEFT}, {XK_KP_8, keys::UP},      {XK_KP_Delete, keys::DELETE}};
+                 {XK_Left, keys::LEFT},    {XK_Down, keys::DOWN},     {XK_Page_Up, keys::PAGE_UP},
+                 {XK_F10, keys::F10},      {XK_F11, keys::F11},       {XK_Shift_L, keys::LEFT_SHIFT},
+                 {XK_KP_Left, keys::LEFT}, {XK_KP_8, keys::UP},       {XK_KP_Delete, keys::DELETE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         key(c.symbol, true);

@@ -5,8 +5,8 @@
 
 #include "frame/input.h"
 #include "frame/window.h"
-#include "tests/support/native_fixture.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/native_fixture.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ TEST(NativeWindowGl, PixelFormatIsDoubleBufferedRgbaWithDepth) {
 TEST(NativeWindowGl, SetUpDrawsTheTestTriangleWithYDownwards) {
     open_native_window(W, H, false);
     native_window.set_up_gl();
-    expect_near(pixel_from_top(2, 0), 0, 255, 255);          // (0, 0) cyan, top left
-    expect_near(pixel_from_top(W - 1, 0), 255, 255, 0);      // (w, 0) yellow, top right
-    expect_near(pixel_from_top(W - 1, H - 2), 255, 0, 0);    // (w, h) red, bottom right
-    expect_near(pixel_from_top(5, H - 5), 0, 0, 0);           // below the diagonal: cleared
+    expect_near(pixel_from_top(2, 0), 0, 255, 255);        // (0, 0) cyan, top left
+    expect_near(pixel_from_top(W - 1, 0), 255, 255, 0);    // (w, 0) yellow, top right
+    expect_near(pixel_from_top(W - 1, H - 2), 255, 0, 0);  // (w, h) red, bottom right
+    expect_near(pixel_from_top(5, H - 5), 0, 0, 0);        // below the diagonal: cleared
 }
 
 TEST(NativeWindowGl, SetUpLeavesTheStateForTwoDimensionalDrawing) {

@@ -151,7 +151,8 @@ TEST(NativeWindowModes, BorderComesAndGoesWithoutMoving) {
     // naming the title bar's buttons alone still gets a frame from some.
     native_window.set_border(false);
     EXPECT_EQ(window_decorations(native_window.window), 0);
-    EXPECT_EQ(read_window_style(native_window.instance, native_window.window), uint32_t(STYLE_OVERLAPPED_WINDOW & ~FRAME));
+    EXPECT_EQ(read_window_style(native_window.instance, native_window.window),
+              uint32_t(STYLE_OVERLAPPED_WINDOW & ~FRAME));
     native_window.set_border(false);
     EXPECT_EQ(window_decorations(native_window.window), 0);
     native_window.set_border(true);  // the buttons come back with the caption

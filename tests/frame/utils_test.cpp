@@ -63,7 +63,8 @@ TEST(FileExists, FilesOnly) {
 void expect_fatal_writes(const std::string& message) {
     TempDir dir;
     dir.write("ERROR.txt", "an older, longer message");
-    expect_fatal(dir, [&message] { fatal_error(message); }, message);
+    expect_fatal(
+        dir, [&message] { fatal_error(message); }, message);
 }
 
 TEST(FatalError, WritesTheMessageAndFails) {
@@ -82,7 +83,7 @@ TEST(FatalError, StandardErrorSaysWhichFileAndWhy) {
     struct Case {
         const char* checked;  // given to file_exists first, or nullptr
         const char* message;
-        const char* said;     // regular expression for standard error
+        const char* said;              // regular expression for standard error
         const char* reason = nullptr;  // records for outer.txt, then notes/inner.wav with this reason
     } cases[] = {
         {"Images/PT4.bmp", "Images/PT4.bmp", "^Images/PT4\\.bmp: cannot be opened\n$"},
@@ -196,14 +197,16 @@ TEST(FrameworkDataFile, OverrideThenAboveTheProgramThenTheConfiguredPrefix) {
         {nullptr, "fonts/frost.txt", build + "/fonts/frost.txt"},
         {"data", "fonts/frost.txt", dir.file("data/fonts/frost.txt")},
         {"elsewhere", "fonts/frost.txt", build + "/fonts/frost.txt"},  // not there: the next place
-        {"", "fonts/frost.bmp", build + "/fonts/frost.bmp"},          // empty: unset
+        {"", "fonts/frost.bmp", build + "/fonts/frost.bmp"},           // empty: unset
         {nullptr, "fonts/none.txt", configured + "/fonts/none.txt"},
         {"data", "fonts/none.txt", dir.file("data/fonts/none.txt")},
     };
     for (const Case& c : cases) {
         std::string variable = c.variable == nullptr || c.variable[0] == '\0' ? "" : dir.file(c.variable);
-        if (c.variable) setenv("GLACIBALL_DATA_DIR", variable.c_str(), 1);
-        else unsetenv("GLACIBALL_DATA_DIR");
+        if (c.variable)
+            setenv("GLACIBALL_DATA_DIR", variable.c_str(), 1);
+        else
+            unsetenv("GLACIBALL_DATA_DIR");
         EXPECT_EQ(file_utils.framework_data_file(c.path), c.found)
             << (c.variable ? c.variable : "unset") << " " << c.path;
     }

@@ -54,7 +54,7 @@ TEST(Window, FrameRunsTheHooksInOrder) {
     frame_hooks = {nullptr, nullptr};
     EXPECT_EQ(upkeep_calls, 1);
     EXPECT_EQ(draw_calls, 1);
-    EXPECT_EQ(key_seen_by_draw, 1);  // input is updated before the drawing
+    EXPECT_EQ(key_seen_by_draw, 1);   // input is updated before the drawing
     EXPECT_EQ(cleared_pixel.b, 255);  // the screen is cleared before the drawing
     EXPECT_EQ(modelview_x, 0.0f);     // from the identity
 }

@@ -20,18 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string copied;
         size_t limit = TEXT_COPY_LIMIT;
         switch (step % 12) {
-            case 0: copied = reader.peek_line(); break;
-            case 1: copied = reader.read_line(); break;
-            case 2: copied = reader.read_word(); break;
-            case 3: copied = reader.read_word_skip_blanks(); break;
-            case 4: copied = reader.read_word_after_equals(); break;
-            case 5: copied = reader.read_line_after_equals(); break;
-            case 6: reader.read_int_after_equals(); break;
-            case 7: reader.read_float_after_equals(); break;
-            case 8: reader.read_int_token(); limit = NUMBER_TOKEN_LIMIT; break;
-            case 9: reader.read_float_token(); limit = NUMBER_TOKEN_LIMIT; break;
-            case 10: reader.read_float_token_skip_blanks(); break;
-            default: copied = reader.read_line(); break;
+        case 0: copied = reader.peek_line(); break;
+        case 1: copied = reader.read_line(); break;
+        case 2: copied = reader.read_word(); break;
+        case 3: copied = reader.read_word_skip_blanks(); break;
+        case 4: copied = reader.read_word_after_equals(); break;
+        case 5: copied = reader.read_line_after_equals(); break;
+        case 6: reader.read_int_after_equals(); break;
+        case 7: reader.read_float_after_equals(); break;
+        case 8:
+            reader.read_int_token();
+            limit = NUMBER_TOKEN_LIMIT;
+            break;
+        case 9:
+            reader.read_float_token();
+            limit = NUMBER_TOKEN_LIMIT;
+            break;
+        case 10: reader.read_float_token_skip_blanks(); break;
+        default: copied = reader.read_line(); break;
         }
         if (reader.cursor < before || reader.cursor > reader.length + 1) std::abort();
         if (copied.size() > limit) std::abort();

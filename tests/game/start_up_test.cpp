@@ -18,7 +18,7 @@ struct StandIn {
     const char* name;
     int width, height;
 };
-const StandIn BMPS[] = {{"PA1", 1, 1}, {"PA2", 2, 1}, {"PA3", 3, 1}, {"PA4", 4, 1}, {"PT1", 1, 2},
+const StandIn BMPS[] = {{"PA1", 1, 1}, {"PA2", 2, 1}, {"PA3", 3, 1}, {"PA4", 4, 1},   {"PT1", 1, 2},
                         {"PT2", 2, 2}, {"PT3", 3, 2}, {"PT4", 4, 2}, {"Ballon", 5, 5}};
 
 void write_assets(const TempDir& dir) {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "gfxkit/bitmap_text.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -177,9 +177,9 @@ TEST(BitmapText, DoubledDrawsItsTranslucentCopyAfterTheText) {
     draw_bitmap_text_doubled(font, 400, 400, 0, 10, 10, "A", 0, 0.5f, 5, 0);  // copy 5 pixels right
     glDisable(GL_DEPTH_TEST);
     EXPECT_EQ(text_alpha, 1.0f);
-    EXPECT_EQ(read_pixel(402, 402).r, 255);           // the text alone, opaque
-    EXPECT_EQ(read_pixel(407, 402).r, 255);           // both: the text first
-    EXPECT_NEAR(read_pixel(412, 402).r, 128, 2);      // the copy alone, half alpha
+    EXPECT_EQ(read_pixel(402, 402).r, 255);       // the text alone, opaque
+    EXPECT_EQ(read_pixel(407, 402).r, 255);       // both: the text first
+    EXPECT_NEAR(read_pixel(412, 402).r, 128, 2);  // the copy alone, half alpha
     EXPECT_FALSE(lit(416, 402));
 }
 

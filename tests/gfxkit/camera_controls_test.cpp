@@ -116,8 +116,7 @@ TEST_F(Controls, BasisMovesStartFromTheCurrentValue) {
     cam.move_right(1, 0, basis);
     EXPECT_FLOAT_EQ(cam.x.value(), 6);
     cam.move_up(2, 500, basis);
-    for (const Tween* t : {&cam.x, &cam.y, &cam.z, &cam.tet_x, &cam.tet_y, &cam.tet_z})
-        EXPECT_EQ(t->duration, 500.0f);
+    for (const Tween* t : {&cam.x, &cam.y, &cam.z, &cam.tet_x, &cam.tet_y, &cam.tet_z}) EXPECT_EQ(t->duration, 500.0f);
     now_ms = 750;
     EXPECT_FLOAT_EQ(cam.y.value(), 1);
     cam.move_back(-4, 0, basis);
@@ -224,7 +223,9 @@ TEST_F(Controls, GizmosDrawAndPutTheStateBack) {
         const char* name;
         bool view;  // draw_view_gizmo; otherwise draw_placement_gizmo
         bool state_on;
-    } cases[] = {{"view gizmo", true, true}, {"view gizmo", true, false}, {"placement", false, true},
+    } cases[] = {{"view gizmo", true, true},
+                 {"view gizmo", true, false},
+                 {"placement", false, true},
                  {"placement", false, false}};
     for (const Case& c : cases) {
         clear_test_window();

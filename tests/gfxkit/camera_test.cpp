@@ -232,8 +232,8 @@ TEST(CameraFile, NewCameraBytesAndRoundTrip) {
     std::fclose(f);
     std::string bytes = dir.read("cam");
     ASSERT_EQ(bytes.size(), 42u);
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\x00\x00\xC0\x3F", 4));    // 1.5, lowest byte first
-    EXPECT_EQ(bytes.substr(16, 4), std::string("\x00\x00\x60\xC0", 4));   // tet_y -3.5
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x00\x00\xC0\x3F", 4));   // 1.5, lowest byte first
+    EXPECT_EQ(bytes.substr(16, 4), std::string("\x00\x00\x60\xC0", 4));  // tet_y -3.5
     EXPECT_EQ(bytes.substr(24, 2), std::string("\x01\x07", 2));
 
     now_ms = 5000;  // every glide of the loading camera is over

@@ -46,8 +46,15 @@ std::vector<FedPrimitive> capture_feedback(const std::function<void()>& draw) {
         const GLfloat* v = &buffer[size_t(i)];
         i += 11;
         float scale = 2 * HALF_RANGE / VIEW;
-        return FedVertex{v[0] * scale - HALF_RANGE, v[1] * scale - HALF_RANGE, HALF_RANGE * (1 - 2 * v[2]),
-                         v[7] / v[10],           v[8] / v[10],          v[3], v[4], v[5], {v[0], v[1], v[2]}};
+        return FedVertex{v[0] * scale - HALF_RANGE,
+                         v[1] * scale - HALF_RANGE,
+                         HALF_RANGE * (1 - 2 * v[2]),
+                         v[7] / v[10],
+                         v[8] / v[10],
+                         v[3],
+                         v[4],
+                         v[5],
+                         {v[0], v[1], v[2]}};
     };
     std::vector<FedPrimitive> primitives;
     for (GLint i = 0; i < used;) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct FedVertex {
-    float x, y, z;  // model coordinates (within 1e-4 or so)
-    float s, t;     // texture coordinates, after the texture matrix when a complete texture is bound
-    float r, g, b;  // the colour
+    float x, y, z;    // model coordinates (within 1e-4 or so)
+    float s, t;       // texture coordinates, after the texture matrix when a complete texture is bound
+    float r, g, b;    // the colour
     float window[3];  // window x, y (pixels of the VIEW x VIEW viewport) and depth (0 to 1)
 };
 

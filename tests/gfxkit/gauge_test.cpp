@@ -64,8 +64,8 @@ void delete_set(FrameSet& set) { glDeleteTextures(2 + set.frame_total, set.textu
 TEST(Gauge, SquareBarAndMarker) {
     open_test_window();
     FrameSet set = frame_set(4);
-    std::vector<std::set<FedCorner>> quads =
-        fed_quads(capture_feedback([&] { draw_gauge(set, 0, 0, 1, 8, 0.1f, GAUGE_BACK_AND_FORTH, 5); }));
+    std::vector<std::set<FedCorner>> quads = fed_quads(
+        capture_feedback([&] { draw_gauge(set, 0, 0, 1, 8, 0.1f, GAUGE_BACK_AND_FORTH, 5); }));
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(quads[0], (std::set<FedCorner>{fed_corner(-4, -4, 1, 0, 1), fed_corner(4, -4, 1, 1, 1),
                                              fed_corner(4, 4, 1, 1, 0), fed_corner(-4, 4, 1, 0, 0)}));

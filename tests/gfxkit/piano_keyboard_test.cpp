@@ -174,13 +174,13 @@ TEST(PianoKeyboard, DrawnAndReadBack) {
     piano.press[3] = PRESS_DOWN;  // D sunk by its height
     piano.draw();
     const Rgba WHITE{255, 255, 255, 255}, BLACK{40, 40, 40, 255}, NONE{0, 0, 0, 255};
-    EXPECT_EQ(colour_at(half, -5.5f, 1), WHITE);         // C
-    EXPECT_EQ(colour_at(half, -4.2f, 1), WHITE);         // C, below the C#
-    EXPECT_EQ(colour_at(half, -4.2f, 4), BLACK);         // the C#, raised above the whites
-    EXPECT_EQ(colour_at(half, -2.5f, 1), NONE);          // the sunk D: gone from above 0
-    EXPECT_EQ(colour_at(half, -2.5f, -1), WHITE);        // ... and below it
-    EXPECT_EQ(colour_at(half, -3.95f, 1), NONE);         // the gap between C and D
-    EXPECT_EQ(colour_at(half, 1.5f, 1), NONE);           // past the last key (E ends at 0.2)
+    EXPECT_EQ(colour_at(half, -5.5f, 1), WHITE);   // C
+    EXPECT_EQ(colour_at(half, -4.2f, 1), WHITE);   // C, below the C#
+    EXPECT_EQ(colour_at(half, -4.2f, 4), BLACK);   // the C#, raised above the whites
+    EXPECT_EQ(colour_at(half, -2.5f, 1), NONE);    // the sunk D: gone from above 0
+    EXPECT_EQ(colour_at(half, -2.5f, -1), WHITE);  // ... and below it
+    EXPECT_EQ(colour_at(half, -3.95f, 1), NONE);   // the gap between C and D
+    EXPECT_EQ(colour_at(half, 1.5f, 1), NONE);     // past the last key (E ends at 0.2)
     GLuint names[] = {white, black};
     glDeleteTextures(2, names);
 }

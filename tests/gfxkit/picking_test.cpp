@@ -256,8 +256,8 @@ TEST(Picking, GridSeenByACameraPicksTheTriangleDrawnUnderThePixel) {
         if (px < 1 || py < 1 || px >= 1023 || py >= 767) continue;
         ASSERT_EQ(read_pixel(px, py), colour_of(at)) << "triangle " << at << " is drawn at " << px << "," << py;
         PickRay ray{};
-        int32_t picked = ray.pick_in_strips(uint32_t(px), uint32_t(767 - py), grid.vertices.data(),
-                                            grid.indices.data(), GRID_N, GRID_N);
+        int32_t picked = ray.pick_in_strips(uint32_t(px), uint32_t(767 - py), grid.vertices.data(), grid.indices.data(),
+                                            GRID_N, GRID_N);
         EXPECT_EQ(picked, at) << "pixel " << px << "," << py;
         ++tested;
     }

@@ -85,8 +85,8 @@ TEST(Primitives, FlatColourAndTheStateLeftOn) {
             EXPECT_EQ(mode, GL_MODULATE) << c.name;
             glDisable(GL_DEPTH_TEST);
             for (const Probe& p : c.probes)
-                EXPECT_EQ(read_pixel(p.x, p.y), p.colour) << c.name << " at " << p.x << "," << p.y
-                                                          << (on_before ? " (texture and depth on)" : "");
+                EXPECT_EQ(read_pixel(p.x, p.y), p.colour)
+                    << c.name << " at " << p.x << "," << p.y << (on_before ? " (texture and depth on)" : "");
             if (texture) glDeleteTextures(1, &texture);
         }
     }

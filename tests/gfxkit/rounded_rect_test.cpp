@@ -49,7 +49,8 @@ TEST(RoundedRect, StripByHand) {
     open_test_window();
     arrays(10, 4, 0.5f, 2);
     const float c = 0.70710678f;
-    const float expected[16][4] = {  // x, y, s, t
+    const float expected[16][4] = {
+        // x, y, s, t
         // clang-format off
         {-4, 3, 0, 0.75f},          {-4, 1, 0, 0.25f},
         {-3 - c, 3 + c, 0.1f - c / 10, 0.75f + c / 4},  {-3 - c, 1 - c, 0.1f - c / 10, 0.25f - c / 4},
@@ -171,9 +172,8 @@ Extent extent(const std::vector<FedVertex>& vertices) {
 
 // 4 x 2 x 6 with its front at z = 5, roundness 1 (radius 1), 2 segments.
 std::vector<FedPrimitive> rounded_box(float angle_x, float angle_y, float angle_z) {
-    return capture_feedback([=] {
-        graphics.draw_rounded_box(0, 0, 5, 4, 2, 6, 1, 2, angle_x, angle_y, angle_z, grey(), grey());
-    });
+    return capture_feedback(
+        [=] { graphics.draw_rounded_box(0, 0, 5, 4, 2, 6, 1, 2, angle_x, angle_y, angle_z, grey(), grey()); });
 }
 
 TEST(RoundedBox, PartsExtentsAndTurns) {
@@ -225,7 +225,7 @@ TEST(RoundedBox, DrawnFrontAndCorners) {
     EXPECT_EQ(colour_at(half, 0, 0), RED);
     EXPECT_EQ(colour_at(half, 1.9f, 0), RED);
     EXPECT_EQ(colour_at(half, 0, 0.95f), RED);
-    EXPECT_EQ(colour_at(half, 1.9f, 0.9f), BLACK);    // outside the rounded corner
+    EXPECT_EQ(colour_at(half, 1.9f, 0.9f), BLACK);  // outside the rounded corner
     EXPECT_EQ(colour_at(half, -1.9f, -0.9f), BLACK);
     EXPECT_EQ(colour_at(half, 2.05f, 0), BLACK);
     GLuint names[] = {red, blue};

@@ -31,8 +31,7 @@ void look(float dx, float dy, float dz) {
 }
 
 bool near(Rgba got, Rgba expected) {
-    return std::abs(got.r - expected.r) <= 8 && std::abs(got.g - expected.g) <= 8 &&
-           std::abs(got.b - expected.b) <= 8;
+    return std::abs(got.r - expected.r) <= 8 && std::abs(got.g - expected.g) <= 8 && std::abs(got.b - expected.b) <= 8;
 }
 
 const Rgba RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, YELLOW{255, 255, 0, 255},
@@ -40,8 +39,8 @@ const Rgba RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, YEL
 
 // Faces back, down, front, left, right, up from the one-colour JPEG fixtures.
 SkyBox loaded_sky_box() {
-    const char* files[SKY_FACES][2] = {{"sky_back.jpg", "red.jpg"},   {"sky_down.jpg", "green.jpg"},
-                                       {"sky_front.jpg", "blue.jpg"}, {"sky_left.jpg", "yellow.jpg"},
+    const char* files[SKY_FACES][2] = {{"sky_back.jpg", "red.jpg"},      {"sky_down.jpg", "green.jpg"},
+                                       {"sky_front.jpg", "blue.jpg"},    {"sky_left.jpg", "yellow.jpg"},
                                        {"sky_right.jpg", "magenta.jpg"}, {"sky_up.jpg", "cyan.jpg"}};
     open_test_window();
     TempDir dir;
@@ -64,7 +63,7 @@ TEST(SkyBoxDraw, EachFaceOnItsSide) {
         Rgba colour;
         Rgba turned;  // with angle 6.28 / 4: a quarter turn about y
     } cases[] = {
-        {"+z", 0, 0, 1, BLUE, MAGENTA},  {"-z", 0, 0, -1, RED, YELLOW}, {"+x", 1, 0, 0, YELLOW, BLUE},
+        {"+z", 0, 0, 1, BLUE, MAGENTA}, {"-z", 0, 0, -1, RED, YELLOW}, {"+x", 1, 0, 0, YELLOW, BLUE},
         {"-x", -1, 0, 0, MAGENTA, RED}, {"+y", 0, 1, 0, GREEN, GREEN}, {"-y", 0, -1, 0, CYAN, CYAN},
     };
     for (const Case& c : cases) {
@@ -76,8 +75,8 @@ TEST(SkyBoxDraw, EachFaceOnItsSide) {
         look(c.dx, c.dy, c.dz);
         sky.draw(1, 6.28f / 4);
         got = read_pixel(VIEW_PIXELS / 2, VIEW_PIXELS / 2);
-        EXPECT_TRUE(near(got, c.turned)) << "turned, looking " << c.way << ": " << int(got.r) << ","
-                                         << int(got.g) << "," << int(got.b);
+        EXPECT_TRUE(near(got, c.turned)) << "turned, looking " << c.way << ": " << int(got.r) << "," << int(got.g)
+                                         << "," << int(got.b);
     }
     glDeleteTextures(SKY_FACES, sky.faces);
 }

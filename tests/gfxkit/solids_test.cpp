@@ -108,8 +108,8 @@ TEST(Sphere, PlacedWithItsTextureShifted) {
     uint32_t texture = solid_texture(9, 9, 9);
     GLint modelview_depth = 0, texture_depth = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelview_depth);
-    std::vector<FedPrimitive> fed =
-        capture_feedback([&] { graphics.draw_sphere_at(5, -6, 7, 2, 2, 4, texture, 0.25f, -0.5f); });
+    std::vector<FedPrimitive> fed = capture_feedback(
+        [&] { graphics.draw_sphere_at(5, -6, 7, 2, 2, 4, texture, 0.25f, -0.5f); });
     glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &texture_depth);
     ASSERT_EQ(fed.size(), 16u);
     std::set<FedCorner> first = fed_quads(fed)[0];

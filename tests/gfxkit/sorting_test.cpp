@@ -291,8 +291,13 @@ TEST(RankValues, GivesTheArraysOfTheSelectionRanking) {
     const float big = 16777216.0f;  // 2^24: the maximum + 1 is no longer exact from here
     std::mt19937 random(31);
     std::vector<Floats> inputs = {
-        {}, {1}, {nan}, {-0.0f, 0.0f, -0.0f, 0.0f}, {0.0f, nan, -0.0f, nan, 0.0f},
-        {big, big + 2, big, -big, big + 2, 3.0e9f, -3.0e9f}, {inf, -inf, nan, inf, -inf, 0},
+        {},
+        {1},
+        {nan},
+        {-0.0f, 0.0f, -0.0f, 0.0f},
+        {0.0f, nan, -0.0f, nan, 0.0f},
+        {big, big + 2, big, -big, big + 2, 3.0e9f, -3.0e9f},
+        {inf, -inf, nan, inf, -inf, 0},
         {std::numeric_limits<float>::denorm_min(), 0, -std::numeric_limits<float>::denorm_min()},
     };
     for (int size : {2, 3, 17, 100, 1000}) {

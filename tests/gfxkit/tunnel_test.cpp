@@ -43,8 +43,8 @@ struct TunnelRun {
 
 TunnelRun tunnel_at(float now, float start, float duration) {
     TunnelRun run{};
-    unsigned quads =
-        quads_drawn([&] { run.finished = draw_tunnel(white(), false, 0, false, now, start, duration, false); });
+    unsigned quads = quads_drawn(
+        [&] { run.finished = draw_tunnel(white(), false, 0, false, now, start, duration, false); });
     EXPECT_EQ(quads % 12, 0u);
     run.segments = quads / 12;
     return run;
@@ -52,8 +52,8 @@ TunnelRun tunnel_at(float now, float start, float duration) {
 
 TunnelRun part_at(float now, float fraction) {
     TunnelRun run{};
-    unsigned quads =
-        quads_drawn([&] { run.finished = draw_tunnel_part(white(), false, 0, false, now, fraction, false); });
+    unsigned quads = quads_drawn(
+        [&] { run.finished = draw_tunnel_part(white(), false, 0, false, now, fraction, false); });
     run.segments = quads / 12;
     return run;
 }
@@ -140,8 +140,8 @@ TEST(Tunnel, GridPointsByHand) {
         {9, 8, 100, -1.9475448, -1.3031590},
     };
     for (const Case& c : cases) {
-        std::vector<FedVertex> fed =
-            fed_vertices(capture_feedback([&] { draw_tunnel(white(), false, c.phase, false, 0, 0, 0, false); }));
+        std::vector<FedVertex> fed = fed_vertices(
+            capture_feedback([&] { draw_tunnel(white(), false, c.phase, false, 0, 0, 0, false); }));
         float s = float(c.ring - 3) / 12, t = float(c.point) / 32 + c.phase * 0.02f;
         int found = 0;
         for (const FedVertex& v : fed) {

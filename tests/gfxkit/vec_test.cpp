@@ -99,8 +99,7 @@ TEST(Geometry, SideOfLine) {
         {5, -0.001f, false},
         // clang-format on
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(geometry.side_of_line(0, 0, 1, 0, c.px, c.py), c.left) << c.px << "," << c.py;
+    for (const Case& c : cases) EXPECT_EQ(geometry.side_of_line(0, 0, 1, 0, c.px, c.py), c.left) << c.px << "," << c.py;
 }
 
 TEST(Geometry, SegmentsCross) {

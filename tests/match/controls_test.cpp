@@ -35,11 +35,16 @@ TEST_F(GameControls, EachActionFromItsKeyOrFromItsButtonOnAnyConnectedPad) {
         int key;
         int button;
     } defaults[] = {
-        {ACTION_UP, keys::UP, pads::DPAD_UP},           {ACTION_DOWN, keys::DOWN, pads::DPAD_DOWN},
-        {ACTION_LEFT, keys::LEFT, pads::DPAD_LEFT},     {ACTION_RIGHT, keys::RIGHT, pads::DPAD_RIGHT},
-        {ACTION_KICK, keys::T, pads::SOUTH},            {ACTION_NEAREST, keys::C, pads::WEST},
-        {ACTION_TITLE, keys::SPACE, pads::EAST},        {ACTION_CONFIRM, keys::ENTER, pads::START},
-        {ACTION_QUIT, keys::ESCAPE, pads::SELECT},      {ACTION_MUTE, keys::M, NO_PAD_BUTTON},
+        {ACTION_UP, keys::UP, pads::DPAD_UP},
+        {ACTION_DOWN, keys::DOWN, pads::DPAD_DOWN},
+        {ACTION_LEFT, keys::LEFT, pads::DPAD_LEFT},
+        {ACTION_RIGHT, keys::RIGHT, pads::DPAD_RIGHT},
+        {ACTION_KICK, keys::T, pads::SOUTH},
+        {ACTION_NEAREST, keys::C, pads::WEST},
+        {ACTION_TITLE, keys::SPACE, pads::EAST},
+        {ACTION_CONFIRM, keys::ENTER, pads::START},
+        {ACTION_QUIT, keys::ESCAPE, pads::SELECT},
+        {ACTION_MUTE, keys::M, NO_PAD_BUTTON},
         {ACTION_FULL_SCREEN, keys::F11, NO_PAD_BUTTON},
     };
     for (const auto& d : defaults) {
@@ -196,8 +201,9 @@ struct ControlSettingsFile : GameControls {
 };
 
 TEST_F(ControlSettingsFile, AFileRebindsKeysAndPadButtons) {
-    std::string said = load("// my controls\r\nkick_key = K\r\nkick_pad = north\r\nnearest_key=F2\r\n"
-                            "title_pad = none\r\nmute_pad = mode\r\nfull_screen_key = ENTER\r\n");
+    std::string said = load(
+        "// my controls\r\nkick_key = K\r\nkick_pad = north\r\nnearest_key=F2\r\n"
+        "title_pad = none\r\nmute_pad = mode\r\nfull_screen_key = ENTER\r\n");
     EXPECT_EQ(said, "");
     EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::K);
     EXPECT_EQ(control_bindings[ACTION_KICK].pad_button, pads::NORTH);
@@ -216,14 +222,15 @@ TEST_F(ControlSettingsFile, AFileRebindsKeysAndPadButtons) {
 }
 
 TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {
-    std::string said = load("kick_key = K\n"
-                            "kick_key T\n"              // no equals sign
-                            "kik_key = T\n"             // no such setting
-                            "confirm_key = RETURN\n"    // no such key
-                            "confirm_pad = triangle\n"  // no such button
-                            "= south\n"
-                            "up_key = W = X\n"
-                            "down_key = S\n");
+    std::string said = load(
+        "kick_key = K\n"
+        "kick_key T\n"              // no equals sign
+        "kik_key = T\n"             // no such setting
+        "confirm_key = RETURN\n"    // no such key
+        "confirm_pad = triangle\n"  // no such button
+        "= south\n"
+        "up_key = W = X\n"
+        "down_key = S\n");
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
     for (const char* named : {"\"kick_key T\"", "\"kik_key = T\"", "RETURN", "triangle", "\"= south\"", "W = X"})
         EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;

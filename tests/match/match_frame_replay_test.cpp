@@ -77,8 +77,7 @@ std::string describe(const Snapshot& s) {
                   s.left_goals, s.right_goals);
     std::string out = line;
     for (int i = 0; i < TEAM_SIZE; ++i) {
-        std::snprintf(line, sizeof line, "{%d, %d}, {%d, %d}\n", s.left[i].x, s.left[i].y, s.right[i].x,
-                      s.right[i].y);
+        std::snprintf(line, sizeof line, "{%d, %d}, {%d, %d}\n", s.left[i].x, s.left[i].y, s.right[i].x, s.right[i].y);
         out += line;
     }
     return out;
@@ -129,8 +128,7 @@ TEST_F(Replay, WholeMatchEndsInAFixedState) {
     play(false);
     Snapshot end = Snapshot::take();
     const int32_t left_at[TEAM_SIZE][2] = {{50, 384}, {460, 192}, {137, 245}, {475, 193}, {477, 336}, {753, 384}};
-    const int32_t right_at[TEAM_SIZE][2] = {{964, 384}, {753, 384}, {514, 650},
-                                            {460, 213}, {140, 248}, {460, 192}};
+    const int32_t right_at[TEAM_SIZE][2] = {{964, 384}, {753, 384}, {514, 650}, {460, 213}, {140, 248}, {460, 192}};
     SCOPED_TRACE(describe(end));
     for (int i = 0; i < TEAM_SIZE; ++i) {
         EXPECT_EQ(end.left[i].x, left_at[i][0]) << "left " << i;

@@ -22,10 +22,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const int FRAME_MS = 20;
-const int DEVICE_RATE = 44100;  // the rate the sound output asks of the device
+const int DEVICE_RATE = 44100;         // the rate the sound output asks of the device
 const int WINDOW = DEVICE_RATE / 200;  // 5 ms of audio
-const int LOUD = 1500;                  // of 32767: a sound plays in the window
-const int QUIET_BEFORE_ONSET = 20;      // windows (100 ms) of silence before a sound starts
+const int LOUD = 1500;                 // of 32767: a sound plays in the window
+const int QUIET_BEFORE_ONSET = 20;     // windows (100 ms) of silence before a sound starts
 
 // Frames at which something is heard, and what; the cheer lasts 1.5 s.
 const int TICK_FRAME = 0, KICK_FRAME = 50, USER_GOAL_FRAME = 100, COMPUTER_GOAL_FRAME = 200, FRAMES = 250;

@@ -80,7 +80,7 @@ TEST_F(Screens, MatchFrameDrawsPitchPlayersBallAndScore) {
     }
     EXPECT_EQ(read_pixel(left_team[5].x - 12, left_team[5].y - 12), CYAN);
     EXPECT_EQ(read_pixel(int(ball.x), int(ball.y)), BALL_COLOUR);
-    EXPECT_GT(count_pixels(20, 690, 70, 760, RED), 100);    // "7"
+    EXPECT_GT(count_pixels(20, 690, 70, 760, RED), 100);     // "7"
     EXPECT_GT(count_pixels(70, 690, 120, 760, GREEN), 100);  // "2"
     EXPECT_EQ(count_pixels(0, 500, 1024, 660, YELLOW), 0);   // no goal message
     expect_white_current();
@@ -89,7 +89,7 @@ TEST_F(Screens, MatchFrameDrawsPitchPlayersBallAndScore) {
 TEST_F(Screens, TitleShowsTheMenuWithTheHighlight) {
     draw_title_screen();
     EXPECT_EQ(read_pixel(1000, 740), BACKDROP_COLOUR);
-    EXPECT_GT(count_pixels(50, 600, 500, 700, WHITE), 500);  // "Glaciball"
+    EXPECT_GT(count_pixels(50, 600, 500, 700, WHITE), 500);              // "Glaciball"
     EXPECT_GT(count_pixels(50, 5, 700, 40, (Rgba{0, 0, 0, 255})), 200);  // the keys line
     EXPECT_GT(count_pixels(400, 340, 900, 400, YELLOW), 300);
     EXPECT_EQ(count_pixels(400, 340, 900, 400, CYAN), 0);

@@ -29,7 +29,9 @@ struct Box {
         x1 = std::max(x1, x);
         y1 = std::max(y1, y);
     }
-    bool overlaps(const Box& o) const { return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    bool overlaps(const Box& o) const {
+        return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+    }
 };
 
 std::vector<Rgba> read_screen() { return read_pixels(0, 0, W, H); }
@@ -76,10 +78,10 @@ TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
     // On the dark plate (x 14-146 from y 686 up), the labels are tinted like
     // their counts, lighter: "ORDI" light red, "VOUS" light green.
     // The plate's frosted outline is pale blue, and no label pixel is.
-    Box red_label =
-        find(plate, 20, 690, 140, H, [](Rgba p) { return p.r > 180 && p.r - std::max(p.g, p.b) > 70 && p.g > 50; });
-    Box green_label =
-        find(plate, 20, 690, 140, H, [](Rgba p) { return p.g > 200 && p.g - std::max(p.r, p.b) > 50 && p.r > 100; });
+    Box red_label = find(plate, 20, 690, 140, H,
+                         [](Rgba p) { return p.r > 180 && p.r - std::max(p.g, p.b) > 70 && p.g > 50; });
+    Box green_label = find(plate, 20, 690, 140, H,
+                           [](Rgba p) { return p.g > 200 && p.g - std::max(p.r, p.b) > 50 && p.r > 100; });
     ASSERT_FALSE(red_label.empty());
     ASSERT_FALSE(green_label.empty());
     // Every digit in turn, as the match frame draws the score (players far away at kick-off).
@@ -103,8 +105,8 @@ TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
     ASSERT_FALSE(red_digits.empty());
     ASSERT_FALSE(green_digits.empty());
     // Above its own count, centred over it, and clear of both counts.
-    for (const auto& [label, digits, name] : {std::tuple{red_label, red_digits, "ORDI"},
-                                             std::tuple{green_label, green_digits, "VOUS"}}) {
+    for (const auto& [label, digits, name] :
+         {std::tuple{red_label, red_digits, "ORDI"}, std::tuple{green_label, green_digits, "VOUS"}}) {
         int centre = (label.x0 + label.x1) / 2;
         EXPECT_GE(centre, digits.x0) << name;
         EXPECT_LE(centre, digits.x1) << name;

@@ -25,7 +25,7 @@ struct RuleCase {
     std::vector<Placed> placed;  // other players moved first
     int32_t phase_before;        // all four patrol phases
     int32_t want_x, want_y;
-    int32_t want_phase;          // of the phase field the rule uses
+    int32_t want_phase;  // of the phase field the rule uses
 };
 
 struct RuleSet {
@@ -66,7 +66,8 @@ struct Rules : MatchTest {
 };
 
 TEST_F(Rules, ComputerTeam) {
-    const RuleSet rules = {1, run_computer_rules,
+    const RuleSet rules = {1,
+                           run_computer_rules,
                            {&Player::patrol_a, &Player::patrol_a, &Player::patrol_c, &Player::patrol_a,
                             &Player::patrol_d, &Player::patrol_a}};
     const std::vector<RuleCase> cases = {
@@ -141,7 +142,8 @@ TEST_F(Rules, ComputerTeam) {
 }
 
 TEST_F(Rules, Teammates) {
-    const RuleSet rules = {0, run_teammate_rules,
+    const RuleSet rules = {0,
+                           run_teammate_rules,
                            {&Player::patrol_a, &Player::patrol_a, &Player::patrol_a, &Player::patrol_a,
                             &Player::patrol_b, &Player::patrol_a}};
     const std::vector<RuleCase> cases = {

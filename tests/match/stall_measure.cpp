@@ -62,7 +62,8 @@ int longest_pin(const std::vector<Point>& path, bool edge_only) {
     int longest = 0;
     for (size_t start = 0; start < path.size(); ++start) {
         size_t end = start;
-        while (end < path.size() && std::hypot(path[end].x - path[start].x, path[end].y - path[start].y) <= PIN_RADIUS &&
+        while (end < path.size() &&
+               std::hypot(path[end].x - path[start].x, path[end].y - path[start].y) <= PIN_RADIUS &&
                (!edge_only || on_edge(path[end])))
             ++end;
         longest = std::max(longest, int(end - start));
@@ -121,8 +122,7 @@ StallFigures measure_stalls(Hands hands, int matches) {
             ++all_frames;
         }
         figures.longest_pin_s = std::max(figures.longest_pin_s, longest_pin(path, false) * double(FRAME_DT));
-        figures.longest_edge_pin_s =
-            std::max(figures.longest_edge_pin_s, longest_pin(path, true) * double(FRAME_DT));
+        figures.longest_edge_pin_s = std::max(figures.longest_edge_pin_s, longest_pin(path, true) * double(FRAME_DT));
         goals += left_goal_count + right_goal_count - goals_before;
     }
     reset_keyboard_state();

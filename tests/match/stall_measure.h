@@ -8,10 +8,10 @@ enum class Hands { IDLE, BOT };
 struct StallFigures {
     double longest_pin_s;       // longest stretch with the ball within PIN_RADIUS of where it began
     double longest_edge_pin_s;  // the same with the ball within EDGE_ZONE of an edge all along
-    double all_visible_share;  // share of frames with every sprite at least half on the window
-    double all_whole_share;    // share of frames with every sprite wholly on the window
+    double all_visible_share;   // share of frames with every sprite at least half on the window
+    double all_whole_share;     // share of frames with every sprite wholly on the window
     double goals_per_match;
-    bool centres_inside;       // every ball and player centre inside 1024 x 768 in every frame
+    bool centres_inside;  // every ball and player centre inside 1024 x 768 in every frame
 };
 
 const double PIN_RADIUS = 60;

@@ -15,10 +15,11 @@ TEST_F(MatchTest, NoPinOnAnEdgeLastsOverFiveSeconds) {
     for (Hands hands : {Hands::IDLE, Hands::BOT}) {
         const char* name = hands == Hands::IDLE ? "idle" : "bot";
         StallFigures f = measure_stalls(hands, MATCHES);
-        std::printf("%s: longest pin %.2f s, at an edge %.2f s; all sprites half visible in %.1f%% of frames, "
-                    "wholly in %.1f%%; %.1f goals a match\n",
-                    name, f.longest_pin_s, f.longest_edge_pin_s, 100 * f.all_visible_share, 100 * f.all_whole_share,
-                    f.goals_per_match);
+        std::printf(
+            "%s: longest pin %.2f s, at an edge %.2f s; all sprites half visible in %.1f%% of frames, "
+            "wholly in %.1f%%; %.1f goals a match\n",
+            name, f.longest_pin_s, f.longest_edge_pin_s, 100 * f.all_visible_share, 100 * f.all_whole_share,
+            f.goals_per_match);
         EXPECT_LE(f.longest_edge_pin_s, LONGEST_PIN_BOUND_S) << name;
         EXPECT_TRUE(f.centres_inside) << name;
         // With nobody playing, the rules alone let a crowd stand on a still

@@ -57,7 +57,10 @@ std::vector<GlyphLine> glyph_lines(const std::string& text) {
 // Three blocks in the customary layout, every code once.
 std::string sample_description() {
     std::string text;
-    const char* glyphs[3] = {"ABC%=", ("\x80\xE9\xFF" "a9"), "xyz.-"};
+    const char* glyphs[3] = {"ABC%=",
+                             ("\x80\xE9\xFF"
+                              "a9"),
+                             "xyz.-"};
     for (int block = 0; block < 3; ++block) {
         std::string number = std::to_string(block + 1);
         if (block > 0) text += "\r\n";
@@ -89,9 +92,11 @@ void check_every_cut(const std::string& description) {
         for (const GlyphLine& line : lines) {
             const BitmapGlyph& g = font.glyphs[line.code];
             if (line.end <= cut) {
-                EXPECT_TRUE(same_bytes(&g, &full.glyphs[line.code], sizeof g)) << "cut " << cut << " code " << int(line.code);
+                EXPECT_TRUE(same_bytes(&g, &full.glyphs[line.code], sizeof g))
+                    << "cut " << cut << " code " << int(line.code);
             } else if (line.start >= cut) {
-                EXPECT_TRUE(same_bytes(&g, &marked.glyphs[line.code], sizeof g)) << "cut " << cut << " code " << int(line.code);
+                EXPECT_TRUE(same_bytes(&g, &marked.glyphs[line.code], sizeof g))
+                    << "cut " << cut << " code " << int(line.code);
             }
         }
         EXPECT_LE(font.max_width, full.max_width);
@@ -151,13 +156,29 @@ std::vector<Case> hostile_cases() {
         {"last line without a line end", "=1=2=3\r\nA 5 9", 2, 4, 1, 1, {{'A', 5, 9, 1, 3, 2, -99}}},
         {"extra advance at the very end", "=1=2=3\r\nA 5 9  -1.5", 2, 4, 1, 1, {{'A', 5, 9, 1, 3, 2, -1.5f}}},
         {"zero byte in a glyph line", std::string("=1=2=3\r\nA\0 1 2\r\n", 16), 2, 0, 0, 0, {}},
-        {"bytes of 128 and more", "=1=2=3\r\n\xE9 5 9\r\n\xFF 1 2\r\n\x80 3 4", 2, 4, 1, 1,
+        {"bytes of 128 and more",
+         "=1=2=3\r\n\xE9 5 9\r\n\xFF 1 2\r\n\x80 3 4",
+         2,
+         4,
+         1,
+         1,
          {{0xE9, 5, 9, 1, 3, 2, -99}, {0xFF, 1, 2, 1, 3, 2, -99}, {0x80, 3, 4, 1, 3, 2, -99}}},
         {"signs as atoi reads them", "=+-5=--3=12-4\nA -7 +8", 12, 15, 0, 12, {{'A', -7, 8, 0, 12, 0, -99}}},
-        {"numbers beyond 32 bits", "=99999999999=-99999999999=5\nA -2147483648 2147483647", 0, MAX, 0, MAX,
+        {"numbers beyond 32 bits",
+         "=99999999999=-99999999999=5\nA -2147483648 2147483647",
+         0,
+         MAX,
+         0,
+         MAX,
          {{'A', INT32_MIN, MAX, MAX, 5, INT32_MIN, -99}}},
         {"text after the right column", "=1=2=3\r\nA 1 2 x\r\n", 2, 1, 1, 1, {{'A', 1, 2, 1, 3, 2, 0}}},
-        {"points and signs in the extra advance", "=1=2=3\r\nA 1 2 1.2.3\r\n", 2, 1, 1, 1, {{'A', 1, 2, 1, 3, 2, 1.2f}}},
+        {"points and signs in the extra advance",
+         "=1=2=3\r\nA 1 2 1.2.3\r\n",
+         2,
+         1,
+         1,
+         1,
+         {{'A', 1, 2, 1, 3, 2, 1.2f}}},
         {"tab before the columns", "=0=4=6\tq\t2\t\t7\n", 6, 5, 4, 2, {{'q', 2, 7, 0, 6, 4, -99}}},
     };
 }
@@ -194,8 +215,7 @@ TEST(DescriptionScan, RandomBytes) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         std::mt19937 random(seed);
         std::string text(64 * 1024, '\0');
-        for (char& c : text)
-            c = seed % 2 ? char(random() & 0xFF) : alphabet[random() % alphabet.size()];
+        for (char& c : text) c = seed % 2 ? char(random() & 0xFF) : alphabet[random() % alphabet.size()];
         BitmapFont font = marked_font();
         read_description(font, text);
         EXPECT_TRUE(styles_untouched(font)) << seed;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "gfxkit/bitmap_text.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ TEST(ShippedFont, EveryPrintableLatin1CharacterInsideTheSheet) {
             continue;
         }
         // Drawn, rows top to bottom sample texture rows top - 1 to bottom - 2.
-        EXPECT_TRUE(0 < g.left_column && g.left_column < g.right_column && g.right_column <= font.sheet_width)
-            << code;
+        EXPECT_TRUE(0 < g.left_column && g.left_column < g.right_column && g.right_column <= font.sheet_width) << code;
         EXPECT_TRUE(1 <= g.top_row && g.top_row <= g.baseline_row && g.baseline_row <= g.bottom_row &&
                     g.bottom_row <= font.sheet_height + 1)
             << code;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "media/bitmap_font.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -14,16 +14,16 @@ const std::string HEADER =
     "%%%%%%%%% LIGNE 1 %%%%%%%%\r\n%%%%%%%%% LIGNE 1 %%%%%%%%\r\n%%%%%%%%% LIGNE 1 %%%%%%%%\r\n\r\n";
 
 // A 4 x 2 sheet: the alpha of each texel is its brightest channel.
-const std::vector<Rgb> SHEET = {{0, 0, 0}, {255, 255, 255}, {10, 90, 30}, {0, 0, 1},
-                                {200, 3, 4}, {0, 0, 0}, {7, 7, 7}, {1, 2, 250}};
+const std::vector<Rgb> SHEET = {{0, 0, 0},   {255, 255, 255}, {10, 90, 30}, {0, 0, 1},
+                                {200, 3, 4}, {0, 0, 0},       {7, 7, 7},    {1, 2, 250}};
 
 // A sheet large enough for every glyph of these tests (white), unless one is given.
 std::string write_font(const TempDir& dir, const std::string& description, const std::vector<Rgb>& sheet = {},
                        int width = 80, int height = 96) {
     dir.write("font.txt", description);
-    dir.write("font.bmp", bmp_file(width, height, sheet.empty() ? std::vector<Rgb>(size_t(width * height),
-                                                                                    Rgb{255, 255, 255})
-                                                                : sheet));
+    dir.write(
+        "font.bmp",
+        bmp_file(width, height, sheet.empty() ? std::vector<Rgb>(size_t(width * height), Rgb{255, 255, 255}) : sheet));
     return dir.file("font");
 }
 
@@ -33,8 +33,7 @@ struct Rows {
 
 Rows rows_of(const BitmapGlyph& g) { return {g.top_row, g.bottom_row, g.baseline_row, g.left_column, g.right_column}; }
 bool operator==(const Rows& a, const Rows& b) {
-    return a.top == b.top && a.bottom == b.bottom && a.baseline == b.baseline && a.left == b.left &&
-           a.right == b.right;
+    return a.top == b.top && a.bottom == b.bottom && a.baseline == b.baseline && a.left == b.left && a.right == b.right;
 }
 std::ostream& operator<<(std::ostream& out, const Rows& r) {
     return out << "top " << r.top << " bottom " << r.bottom << " baseline " << r.baseline << " columns " << r.left
@@ -75,7 +74,8 @@ TEST(BitmapFontLoad, OneBlockGivesItsRowsToEveryGlyph) {
 TEST(BitmapFontLoad, SeveralBlocksAndTheirMaxima) {
     open_test_window();
     TempDir dir;
-    const std::string two_blocks = HEADER + "yup    =0\r\nyalign =30\r\nydown  =36\r\n\r\nx 2 9 1.5\r\ny 10 30\r\n\r\n" +
+    const std::string two_blocks = HEADER +
+                                   "yup    =0\r\nyalign =30\r\nydown  =36\r\n\r\nx 2 9 1.5\r\ny 10 30\r\n\r\n" +
                                    "%%%%%%%%% LIGNE 2 %%%%%%%%\r\n%%%%%%%%% LIGNE 2 %%%%%%%%\r\n"
                                    "%%%%%%%%% LIGNE 2 %%%%%%%%\r\n\r\n" +
                                    "yup    =40\r\nyalign =50\r\nydown  =88\r\n\r\n% 3 7\r\n= 8 12 -2\r\n";

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "media/image.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

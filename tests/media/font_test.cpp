@@ -222,7 +222,12 @@ TEST(Font, ControlCodesAndByte255DrawNothingAndKeepThePen) {
     open_test_window();
     const Font& font = test_font();
     Region plain = drawn("AB", 300, 400, 1);
-    for (const char* text : {"A\nB", "\xFF" "A\xFF\xFF" "B\xFF", "A\x01\x0A\x09" "B"})
+    for (const char* text : {"A\nB",
+                             "\xFF"
+                             "A\xFF\xFF"
+                             "B\xFF",
+                             "A\x01\x0A\x09"
+                             "B"})
         EXPECT_EQ(drawn(text, 300, 400, 1).red, plain.red) << text;
     EXPECT_FALSE(drawn(std::string("\xFF\n\0", 3), 300, 400, 1).lit());
     EXPECT_TRUE(glIsList(font.list_base + 255));  // the font's own list, not a neighbour's

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "media/frame_set.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "frame/window.h"
 #include "media/image.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
             Image image{};
             // Standard error names the file, in the message or after it.
             SCOPED_TRACE(std::string(c.name) + (blend ? " blended" : ""));
-            expect_fatal(dir, [&image, &c, blend] { load_image(image, c.name, blend); }, c.message, c.name);
+            expect_fatal(
+                dir, [&image, &c, blend] { load_image(image, c.name, blend); }, c.message, c.name);
         }
     }
 }
@@ -98,7 +99,8 @@ TEST(PictureFatal, EveryEntryPointChecksTheFile) {
         for (const char* name : {"missing.bmp", "folder.bmp"}) {
             std::remove(dir.file("ERROR.txt").c_str());
             SCOPED_TRACE(e.name);
-            expect_fatal(dir, [&e, name] { e.call(name); }, name);
+            expect_fatal(
+                dir, [&e, name] { e.call(name); }, name);
         }
     }
 }
@@ -109,8 +111,9 @@ TEST(PictureFatal, SlotOutsideTheTableEndsNamingTheFile) {
     for (int slot : {-1, IMAGE_SLOTS}) {
         std::remove(dir.file("ERROR.txt").c_str());
         SCOPED_TRACE(slot);
-        expect_fatal(dir, [slot] { window_size.load_image_slot("p.bmp", slot, true); },
-                     "p.bmp: no picture slot " + std::to_string(slot));
+        expect_fatal(
+            dir, [slot] { window_size.load_image_slot("p.bmp", slot, true); },
+            "p.bmp: no picture slot " + std::to_string(slot));
     }
 }
 

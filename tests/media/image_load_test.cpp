@@ -6,8 +6,8 @@
 
 #include "frame/window.h"
 #include "media/image.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -67,7 +67,8 @@ TEST(LoadTexture, PngBecomesRgbaWhateverItsLayout) {
         {"upper.PNG", 1, 2, PNG_RGBA, bytes({1, 2, 3, 4, 5, 6, 7, 8}), "", "", u8({1, 2, 3, 4, 5, 6, 7, 8})},
         {"rgb.png", 3, 1, PNG_RGB, bytes({10, 20, 30, 40, 50, 60, 70, 80, 90}), "", "",
          u8({10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255})},
-        {"grey.png", 3, 1, PNG_GREY, bytes({0, 128, 255}), "", "", u8({0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255})},
+        {"grey.png", 3, 1, PNG_GREY, bytes({0, 128, 255}), "", "",
+         u8({0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255})},
         {"grey_alpha.png", 2, 1, PNG_GREY_ALPHA, bytes({100, 0, 200, 128}), "", "",
          u8({100, 100, 100, 0, 200, 200, 200, 128})},
         {"palette.png", 3, 1, PNG_PALETTE, bytes({2, 0, 1}), bytes({255, 0, 0, 0, 255, 0, 0, 0, 255}), "",
@@ -91,7 +92,8 @@ TEST(LoadTexture, OtherExtensionsBecomeRgbRowsAsLaidOut) {
     // SDL_image goes by the content and the loader by the extension, so PNG
     // bytes under a .jpg name give exact colours on the RGB path; 3 pixels a
     // row make rows of 9 bytes, which SDL pads to 12.
-    std::string rgba = bytes({1, 2, 3, 255, 4, 5, 6, 0, 7, 8, 9, 128, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255});
+    std::string rgba = bytes(
+        {1, 2, 3, 255, 4, 5, 6, 0, 7, 8, 9, 128, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255});
     dir.write("odd.jpg", png_file(3, 2, PNG_RGBA, rgba));
     Loaded l = load(dir.file("odd.jpg"), true);
     EXPECT_EQ(texture_level_value(l.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB8);

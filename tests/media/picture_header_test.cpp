@@ -9,11 +9,11 @@
 
 #include <cstdlib>
 
-#include "media/image.h"
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
-#include "tests/support/picture_files.h"
+#include "media/image.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

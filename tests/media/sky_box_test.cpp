@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "media/sky_box.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -18,9 +18,8 @@ struct Colour {
     Rgb rgb;
 };
 
-const Colour COLOURS[] = {{"red.jpg", {255, 0, 0}},      {"green.jpg", {0, 255, 0}},
-                          {"blue.jpg", {0, 0, 255}},     {"yellow.jpg", {255, 255, 0}},
-                          {"magenta.jpg", {255, 0, 255}}, {"cyan.jpg", {0, 255, 255}}};
+const Colour COLOURS[] = {{"red.jpg", {255, 0, 0}},      {"green.jpg", {0, 255, 0}},     {"blue.jpg", {0, 0, 255}},
+                          {"yellow.jpg", {255, 255, 0}}, {"magenta.jpg", {255, 0, 255}}, {"cyan.jpg", {0, 255, 255}}};
 
 std::string fixture(const char* name) {
     return read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/tests/media/fixtures/sky/" + name);
@@ -86,8 +85,7 @@ TEST(SkyBox, QuarterTurnsFromTheTurnsText) {
     open_test_window();
     TempDir dir;
     write_faces(dir, numbered_files());
-    write_faces(dir, {"sky_back.jpg", "sky_down.jpg", "sky_front.jpg", "sky_left.jpg", "sky_right.jpg",
-                      "sky_up.jpg"});
+    write_faces(dir, {"sky_back.jpg", "sky_down.jpg", "sky_front.jpg", "sky_left.jpg", "sky_right.jpg", "sky_up.jpg"});
     const int8_t before[SKY_FACES] = {7, 7, 7, 7, 7, 7};
     struct Case {
         int scheme;

@@ -11,7 +11,9 @@
 
 namespace {
 
-const char* const BANK_MESSAGE = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
+const char* const BANK_MESSAGE =
+    "Error FMOD mal cod\xE9 - CodeBlocks \xE7"
+    "a pue.";
 
 // The bank as static initialisation left it, but on a mixer that the test moves.
 struct PulledBank : testing::Test {
@@ -219,9 +221,11 @@ TEST_F(PulledBank, MissingAndUndecodableFilesAreFatal) {
         std::filesystem::remove(dir.file("ERROR.txt"));
         std::string path = dir.file(c.file);
         if (c.stream) {
-            expect_fatal(dir, [&path] { sound_bank.load_stream_paused(path, 2); }, c.message);
+            expect_fatal(
+                dir, [&path] { sound_bank.load_stream_paused(path, 2); }, c.message);
         } else {
-            expect_fatal(dir, [&path] { sound_bank.load_sound(path, 2); }, c.message);
+            expect_fatal(
+                dir, [&path] { sound_bank.load_sound(path, 2); }, c.message);
         }
     }
 }
@@ -255,7 +259,8 @@ TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
 }
 
 TEST_F(PulledBank, FailedLayerCallIsFatalWithTheBankMessage) {
-    expect_fatal(dir, [] { sound_bank.check_sound_result(SOUND_ERR_NO_FREE_CHANNEL); }, BANK_MESSAGE, "CodeBlocks");
+    expect_fatal(
+        dir, [] { sound_bank.check_sound_result(SOUND_ERR_NO_FREE_CHANNEL); }, BANK_MESSAGE, "CodeBlocks");
     sound_bank.check_sound_result(SOUND_OK);  // returns
 }
 

@@ -10,8 +10,8 @@
 #include "media/image.h"
 #include "media/sprite.h"
 #include "media/sprite_batch.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -76,8 +76,13 @@ std::vector<Placed> random_scene(int count, bool whole_pixels, bool turned, bool
     std::uniform_real_distribution<float> across(0, 1024), up(0, 768), scale(1, 6), angle(-180, 180), tint(0.2f, 1);
     std::vector<Placed> scene;
     for (int i = 0; i < count; ++i) {
-        Placed s{images[random() % 3], across(random), up(random), whole_pixels ? 4.0f : scale(random),
-                 whole_pixels ? 4.0f : scale(random), turned ? angle(random) : 0, {1, 1, 1, 1}};
+        Placed s{images[random() % 3],
+                 across(random),
+                 up(random),
+                 whole_pixels ? 4.0f : scale(random),
+                 whole_pixels ? 4.0f : scale(random),
+                 turned ? angle(random) : 0,
+                 {1, 1, 1, 1}};
         if (whole_pixels) {
             s.x = std::round(s.x);
             s.y = std::round(s.y);
@@ -110,8 +115,8 @@ TEST(SpriteBatch, DrawsTheSamePixelsAsDrawImageCallByCall) {
         SpriteBatch batch;
         std::vector<Rgba> expected = one_by_one(c.scene);
         PixelDifference d = compare_pixels(expected, batched(c.scene, batch));
-        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at ("
-                               << d.first % 1024 << ", " << d.first / 1024 << ")";
+        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at (" << d.first % 1024
+                               << ", " << d.first / 1024 << ")";
         EXPECT_GE(batch.groups_drawn, 3) << c.name;
         EXPECT_LT(batch.groups_drawn, int(c.scene.size())) << c.name;
     }
@@ -176,8 +181,10 @@ TEST(SpriteBatch, LeavesTheStateAsItFoundIt) {
     open_test_window();
     const Pictures& p = pictures();
     for (bool blending : {false, true}) {
-        if (blending) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
+        if (blending)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
         glBindTexture(GL_TEXTURE_2D, p.keyed.texture);
         glColor4f(0.25f, 0.5f, 0.75f, 1);

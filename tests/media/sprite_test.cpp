@@ -6,9 +6,9 @@
 
 #include "media/image.h"
 #include "media/sprite.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,9 +40,16 @@ struct Probe {
 std::vector<Probe> square(int x0, int y0, int size, Rgba top_left, Rgba top_right, Rgba bottom_left,
                           Rgba bottom_right) {
     int x1 = x0 + size - 1, y1 = y0 + size - 1;
-    return {{x0, y1, top_left},     {x1, y1, top_right},  {x0, y0, bottom_left}, {x1, y0, bottom_right},
-            {x0 - 1, y0, BLACK},    {x1 + 1, y0, BLACK},  {x0, y0 - 1, BLACK},   {x0, y1 + 1, BLACK},
-            {x0 + size / 2 - 1, y0 + size / 2, top_left}, {x0 + size / 2, y0 + size / 2 - 1, bottom_right}};
+    return {{x0, y1, top_left},
+            {x1, y1, top_right},
+            {x0, y0, bottom_left},
+            {x1, y0, bottom_right},
+            {x0 - 1, y0, BLACK},
+            {x1 + 1, y0, BLACK},
+            {x0, y0 - 1, BLACK},
+            {x0, y1 + 1, BLACK},
+            {x0 + size / 2 - 1, y0 + size / 2, top_left},
+            {x0 + size / 2, y0 + size / 2 - 1, bottom_right}};
 }
 
 TEST(Sprites, PlacementSizeAndTurn) {

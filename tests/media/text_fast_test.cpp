@@ -12,8 +12,8 @@
 #include "media/glyph_atlas.h"
 #include "media/text_fast.h"
 #include "media/utf8.h"
-#include "tests/support/picture_files.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST(Utf8, CodePointsAndReplacements) {
         {"\xC3(", {0xFFFD, '('}},
         {"\xE2\x82", {0xFFFD}},
         {"\xE2\x82(", {0xFFFD, '('}},
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},           // over-long '/'
-        {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},  // over-long, three bytes
-        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a surrogate
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},                          // over-long '/'
+        {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},              // over-long, three bytes
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},              // a surrogate
         {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // above U+10FFFF
         {"\xF0\x9F\x98", {0xFFFD}},
         {"\xFF\xFE", {0xFFFD, 0xFFFD}},
@@ -85,7 +85,7 @@ struct SameAsDrawText {
     int size;
     std::string text;
     float x, y, scale;
-    int mode;          // texture environment
+    int mode;  // texture environment
     float colour[4];
 };
 
@@ -94,23 +94,41 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
     const std::string line = "Glaciball : \xE9t\xE9 comme hiver, \xC0 bient\xF4t ! 0123456789";
     const SameAsDrawText cases[] = {
         // Whole-pixel start points at scale 1 sample texel centres.
-        {"every code, DejaVu 40", TEST_FONT_PATH, 40, every_latin1_code(11, 90), 5, 500, 1, GL_MODULATE,
+        {"every code, DejaVu 40", TEST_FONT_PATH, 40, every_latin1_code(11, 90), 5, 500, 1, GL_MODULATE, {1, 1, 1, 1}},
+        {"every code, DejaVu 40, upper half",
+         TEST_FONT_PATH,
+         40,
+         every_latin1_code(160, 230),
+         5,
+         300,
+         1,
+         GL_MODULATE,
          {1, 1, 1, 1}},
-        {"every code, DejaVu 40, upper half", TEST_FONT_PATH, 40, every_latin1_code(160, 230), 5, 300, 1,
-         GL_MODULATE, {1, 1, 1, 1}},
         {"game font 40", GAME_FONT, 40, line, 20, 400, 1, GL_MODULATE, {0.4f, 0.9f, 1, 1}},
-        {"game font 13, replace", GAME_FONT, 13, line + every_latin1_code(91, 254), 3, 100, 1, GL_REPLACE,
+        {"game font 13, replace",
+         GAME_FONT,
+         13,
+         line + every_latin1_code(91, 254),
+         3,
+         100,
+         1,
+         GL_REPLACE,
          {1, 1, 1, 1}},
-        {"DejaVu 8, translucent", TEST_FONT_PATH, 8, every_latin1_code(11, 254), 2, 700, 1, GL_MODULATE,
+        {"DejaVu 8, translucent",
+         TEST_FONT_PATH,
+         8,
+         every_latin1_code(11, 254),
+         2,
+         700,
+         1,
+         GL_MODULATE,
          {1, 0.5f, 0.25f, 0.5f}},
         // Between texels: the atlas's ring holds what the glyph's own texture
         // wraps to, so filtering fetches the same texels there too.
         {"game font 80, scale 1.5", GAME_FONT, 80, "Wg\xE9\xC7!", 30, 400, 1.5f, GL_MODULATE, {1, 1, 1, 1}},
         {"DejaVu 40, scale 0.35", TEST_FONT_PATH, 40, line, 10, 200, 0.35f, GL_MODULATE, {1, 1, 1, 1}},
-        {"DejaVu 13, fractional start", TEST_FONT_PATH, 13, line, 10.37f, 600.61f, 1, GL_MODULATE,
-         {1, 1, 1, 1}},
-        {"DejaVu 8, scale 3", TEST_FONT_PATH, 8, every_latin1_code(33, 126), 4, 400, 3, GL_MODULATE,
-         {1, 1, 1, 1}},
+        {"DejaVu 13, fractional start", TEST_FONT_PATH, 13, line, 10.37f, 600.61f, 1, GL_MODULATE, {1, 1, 1, 1}},
+        {"DejaVu 8, scale 3", TEST_FONT_PATH, 8, every_latin1_code(33, 126), 4, 400, 3, GL_MODULATE, {1, 1, 1, 1}},
     };
     for (const SameAsDrawText& c : cases) {
         const Font& font = font_of(c.font_path, c.size);
@@ -124,8 +142,8 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
         draw_text_fast(font, c.x, c.y, latin1_to_utf8(c.text), c.scale);
         std::vector<Rgba> atlas = whole_window();
         PixelDifference d = compare_pixels(lists, atlas);
-        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at ("
-                               << d.first % 1024 << ", " << d.first / 1024 << ")";
+        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at (" << d.first % 1024
+                               << ", " << d.first / 1024 << ")";
         int lit = 0;
         for (const Rgba& p : lists) lit += p.r > 0;
         EXPECT_GT(lit, 20) << c.name;
@@ -136,8 +154,8 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
 TEST(TextFast, ThePenEndsWhereTheMeasureSays) {
     open_test_window();
     const Font& font = font_of(GAME_FONT, 40);
-    const std::string whole = "Ballon d\xC3\xA9gag\xC3\xA9 \xE4\xB8\xAD !", head = "Ballon d\xC3\xA9", tail =
-        "gag\xC3\xA9 \xE4\xB8\xAD !";
+    const std::string whole = "Ballon d\xC3\xA9gag\xC3\xA9 \xE4\xB8\xAD !", head = "Ballon d\xC3\xA9",
+                      tail = "gag\xC3\xA9 \xE4\xB8\xAD !";
     for (float scale : {1.0f, 2.0f}) {
         float width = text_width_fast(font, head, scale);
         EXPECT_EQ(width, scale * text_width_fast(font, head, 1));
@@ -180,7 +198,12 @@ TEST(TextFast, WhatTheFontCannotShowDrawsAVisibleReplacement) {
             EXPECT_EQ(compare_pixels(read_pixels(100, 350, 100, 100), replacement).pixels, 0)
                 << path << " " << testing::PrintToString(other);
         }
-        EXPECT_EQ(text_width_fast(font, "a\xC0\xAF" "b", 1), text_width_fast(font, "ab", 1) + 2 * one) << path;
+        EXPECT_EQ(text_width_fast(font,
+                                  "a\xC0\xAF"
+                                  "b",
+                                  1),
+                  text_width_fast(font, "ab", 1) + 2 * one)
+            << path;
         // U+00FF, which draw_text leaves empty, is the face's own glyph here.
         clear_test_window();
         draw_text_fast(font, 100, 400, "\xC3\xBF", 1);
@@ -210,8 +233,9 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
 
     auto snapshot = [] {
         std::vector<float> s;
-        GLenum ints[] = {GL_MATRIX_MODE, GL_BLEND_SRC, GL_BLEND_DST, GL_ALPHA_TEST_FUNC, GL_TEXTURE_BINDING_2D,
-                        GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY, GL_COLOR_ARRAY_SIZE};
+        GLenum ints[] = {GL_MATRIX_MODE,         GL_BLEND_SRC,          GL_BLEND_DST,
+                         GL_ALPHA_TEST_FUNC,     GL_TEXTURE_BINDING_2D, GL_VERTEX_ARRAY,
+                         GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY,        GL_COLOR_ARRAY_SIZE};
         for (GLenum name : ints) {
             GLint v = 0;
             glGetIntegerv(name, &v);

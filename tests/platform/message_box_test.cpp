@@ -128,15 +128,22 @@ TEST(MessageBox, WithoutADisplayOnlyStandardErrorGetsIt) {
         const char* locale;
         std::string said;
     } cases[] = {
-        {"C", "ERROR: Sans \xE9" "cran\n"},
-        {"C.UTF-8", "ERROR: Sans \xC3\xA9" "cran\n"},
+        {"C",
+         "ERROR: Sans \xE9"
+         "cran\n"},
+        {"C.UTF-8",
+         "ERROR: Sans \xC3\xA9"
+         "cran\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
         start_child(server, dir.file("stderr"), [&c] {
             unsetenv("DISPLAY");
             setenv("LC_ALL", c.locale, 1);
-            show_message_box("Sans \xE9" "cran", "ERROR");
+            show_message_box(
+                "Sans \xE9"
+                "cran",
+                "ERROR");
             return 0;
         });
         EXPECT_EQ(server.wait_exit(5000), 0) << c.locale;

@@ -285,8 +285,8 @@ TEST(MixerEnd, SamplesLongerThanTheLimitAreRefusedBeforeDecodingStreamsPlay) {
 
     // A FLAC whose stream information gives no length (total samples 0) is
     // decoded whole as far as its data go.
-    std::string flac = read_file_bytes(tone_file(dir, "tone.flac", Tone{440, 500, 44100, 1, 0.5f},
-                                                 SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    std::string flac = read_file_bytes(
+        tone_file(dir, "tone.flac", Tone{440, 500, 44100, 1, 0.5f}, SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
     const size_t total_samples = 4 + 4 + 10 + 3;  // the low 36 bits of the 8 bytes from offset 18
     flac[total_samples] = char(flac[total_samples] & 0xF0);
     for (size_t i = total_samples + 1; i < total_samples + 5; ++i) flac[i] = '\0';
@@ -329,7 +329,8 @@ TEST(MixerErrors, BadCallsAreResultCodes) {
     int16_t frames[4];
     EXPECT_EQ(mixer_create_sound(bare, path.c_str(), SOUND_SAMPLE, &sound), SOUND_ERR_NOT_INITIALISED);
     EXPECT_EQ(mixer_pull(bare, frames, 2), SOUND_ERR_NOT_INITIALISED);
-    for (int channels : {0, -1, 100000}) EXPECT_EQ(mixer_init(bare, channels, MIXER_OUTPUT_PULLED), SOUND_ERR_INVALID_ARGUMENT);
+    for (int channels : {0, -1, 100000})
+        EXPECT_EQ(mixer_init(bare, channels, MIXER_OUTPUT_PULLED), SOUND_ERR_INVALID_ARGUMENT);
     EXPECT_EQ(mixer_release(bare), SOUND_OK);
     EXPECT_EQ(mixer_init(nullptr, 8, MIXER_OUTPUT_PULLED), SOUND_ERR_INVALID_ARGUMENT);
 }

@@ -25,14 +25,18 @@ struct LocaleEnvironment {
             const char* old = std::getenv(NAMES[i]);
             was_set[i] = old != nullptr;
             saved[i] = old ? old : "";
-            if (values[i]) setenv(NAMES[i], values[i], 1);
-            else unsetenv(NAMES[i]);
+            if (values[i])
+                setenv(NAMES[i], values[i], 1);
+            else
+                unsetenv(NAMES[i]);
         }
     }
     ~LocaleEnvironment() {
         for (int i = 0; i < 3; ++i) {
-            if (was_set[i]) setenv(NAMES[i], saved[i].c_str(), 1);
-            else unsetenv(NAMES[i]);
+            if (was_set[i])
+                setenv(NAMES[i], saved[i].c_str(), 1);
+            else
+                unsetenv(NAMES[i]);
         }
     }
 };
@@ -43,10 +47,10 @@ TEST(TerminalText, TheLocaleVariablesDecideWhetherTheTerminalTakesUtf8) {
         bool utf8;
     } cases[] = {
         {"C.UTF-8", nullptr, nullptr, true},
-        {"C", nullptr, "C.UTF-8", false},          // LC_ALL wins
-        {"", "C.UTF-8", "C", true},                // an empty variable counts as unset
+        {"C", nullptr, "C.UTF-8", false},  // LC_ALL wins
+        {"", "C.UTF-8", "C", true},        // an empty variable counts as unset
         {nullptr, nullptr, "C.UTF-8", true},
-        {nullptr, nullptr, nullptr, false},        // the C locale
+        {nullptr, nullptr, nullptr, false},  // the C locale
         {nullptr, nullptr, "POSIX", false},
         // Locales this machine may not have: the name's codeset decides.
         {nullptr, nullptr, "fr_FR.utf8@euro", true},
@@ -56,8 +60,8 @@ TEST(TerminalText, TheLocaleVariablesDecideWhetherTheTerminalTakesUtf8) {
     };
     for (const Case& c : cases) {
         LocaleEnvironment environment(c.lc_all, c.lc_ctype, c.lang);
-        EXPECT_EQ(terminal_takes_utf8(), c.utf8) << (c.lc_all ? c.lc_all : "-") << " "
-                                                 << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
+        EXPECT_EQ(terminal_takes_utf8(), c.utf8)
+            << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
     }
     // Reading the environment's locale leaves the C library's as it was.
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
@@ -69,7 +73,10 @@ TEST(TerminalText, Utf8TerminalsGetEveryHighByteAsItsCharacter) {
         std::string latin1, utf8;
     } cases[] = {
         {"fonts/frost.txt non trouv\xE9", "fonts/frost.txt non trouv\xC3\xA9"},
-        {"\xC9" "chap", "\xC3\x89" "chap"},
+        {"\xC9"
+         "chap",
+         "\xC3\x89"
+         "chap"},
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
         {"\x80 \x9C \x81", "\xE2\x82\xAC \xC5\x93 \xC2\x81"},  // euro sign, oe, and a byte Windows leaves free
         {"plain ASCII\n", "plain ASCII\n"},

@@ -1,8 +1,8 @@
 // font_files.cpp: damaged copies of a real TrueType font, changed in place.
 #include "tests/support/font_files.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 

@@ -43,8 +43,10 @@ bool PadFeed::send(const std::string& bytes) {
     size_t done = 0;
     while (fd >= 0 && done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) done += size_t(n);
-        else if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (n > 0)
+            done += size_t(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
     }
     return done == bytes.size();
 }

@@ -83,8 +83,8 @@ std::string bmp_file(int32_t width, int32_t height, const std::vector<Rgb>& top_
     return file;
 }
 
-std::string png_file(int width, int height, int colour_type, const std::string& samples,
-                     const std::string& palette, const std::string& transparency) {
+std::string png_file(int width, int height, int colour_type, const std::string& samples, const std::string& palette,
+                     const std::string& transparency) {
     std::string file = "\x89PNG\r\n\x1A\n";
     std::string header;
     put_be32(header, uint32_t(width));

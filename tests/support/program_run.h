@@ -18,20 +18,20 @@ struct Screenshot {
 };
 
 struct ProgramRun {
-    std::string display;   // ":N" of our own Xvfb
-    XvfbServer xvfb;       // the server behind display
+    std::string display;  // ":N" of our own Xvfb
+    XvfbServer xvfb;      // the server behind display
     pid_t pid = -1;
     unsigned long window = 0;
     std::string program = GLACIBALL_PROGRAM;  // what start runs, and with which arguments
     std::vector<std::string> arguments;
     std::vector<std::string> environment;  // "NAME=value" settings added to the program's environment
-    std::string stderr_file;  // when set before start, the program's standard error goes there
-    long peak_rss_kb = 0;     // the program's peak resident memory, once wait_exit has seen it end
+    std::string stderr_file;               // when set before start, the program's standard error goes there
+    long peak_rss_kb = 0;                  // the program's peak resident memory, once wait_exit has seen it end
 
     // Starts the Xvfb server, with these options added (e.g. "-maxclients",
     // "64"); server_log, when given, takes what the server writes.
     explicit ProgramRun(const std::vector<std::string>& server_options = {}, const std::string& server_log = "");
-    ~ProgramRun();         // ends the program and the server
+    ~ProgramRun();  // ends the program and the server
 
     // Starts the program in working_dir; true when it started.
     bool start(const std::string& working_dir);
@@ -44,10 +44,10 @@ struct ProgramRun {
     // Runs xdotool with these arguments on our display; its standard output.
     // A busy server that refuses xdotool's connection is tried again.
     std::string xdotool(const std::string& args) const;
-    void key(const std::string& keysym) const;       // press and release
+    void key(const std::string& keysym) const;  // press and release
     void key_down(const std::string& keysym) const;
     void key_up(const std::string& keysym) const;
-    void click(int window_x, int window_y) const;    // left button, window pixels from the top
+    void click(int window_x, int window_y) const;  // left button, window pixels from the top
     Screenshot screenshot() const;
     // Exit status, or -1 if it has not ended within the time.
     int wait_exit(int timeout_ms);

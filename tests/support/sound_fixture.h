@@ -18,7 +18,7 @@ struct PulledMixer {
     explicit PulledMixer(int channels = 8);
     ~PulledMixer();
     MixerSound* sound(const std::string& path, SoundMode mode);  // expected to load
-    MixerChannel play(MixerSound* sound, bool paused = false);    // expected to start
+    MixerChannel play(MixerSound* sound, bool paused = false);   // expected to start
     std::vector<int16_t> pull_frames(int frames);                // interleaved stereo
     // The next ms of output; the frames add up to the exact time pulled so far.
     std::vector<int16_t> pull_ms(int ms);

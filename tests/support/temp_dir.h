@@ -4,7 +4,7 @@
 
 struct TempDir {
     std::string path;
-    TempDir();   // under $GLACIBALL_TEST_TMP (or /tmp)
+    TempDir();  // under $GLACIBALL_TEST_TMP (or /tmp)
     ~TempDir();
     std::string file(const std::string& name) const { return path + "/" + name; }
     // Writes bytes to a file inside the folder (sub-folders made as needed).

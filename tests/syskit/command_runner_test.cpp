@@ -1,7 +1,7 @@
 // The command runner and process start: real processes in real folders.
-#include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 #include "frame/utils.h"
 #include "platform/platform.h"
 #include "syskit/command_runner.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ std::vector<ProcessInfo> processes() {
         std::string stat = read_file_bytes("/proc/" + std::string(e->d_name) + "/stat");
         size_t open = stat.find('('), close = stat.rfind(')');
         if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size()) continue;
-        ProcessInfo p{pid, std::atoi(stat.c_str() + close + 4), stat.substr(open + 1, close - open - 1), stat[close + 2]};
+        ProcessInfo p{pid, std::atoi(stat.c_str() + close + 4), stat.substr(open + 1, close - open - 1),
+                      stat[close + 2]};
         list.push_back(p);
     }
     if (proc) closedir(proc);
@@ -89,8 +90,7 @@ TEST(ConvertForConsole, LettersAndPercent) {
     TempDir dir;
     dir.write("src", "\xFC\xE9\xE2\xE4\xE0\xE7\xEA\xEB\xE8\xEF\xEE\xF4\xF6\xFB\xF9 %PATH% \xC9\x81 ok\r\n");
     file_utils.convert_for_console(dir.file("src"), dir.path + "\\dst");
-    EXPECT_EQ(dir.read("dst"),
-              "\x81\x82\x83\x84\x85\x87\x88\x89\x8A\x8B\x8C\x93\x94\x96\x97 %%PATH%% \xC9\x81 ok\r\n");
+    EXPECT_EQ(dir.read("dst"), "\x81\x82\x83\x84\x85\x87\x88\x89\x8A\x8B\x8C\x93\x94\x96\x97 %%PATH%% \xC9\x81 ok\r\n");
     file_utils.convert_for_console(dir.file("dst"), dir.file("dst"));  // in place
     EXPECT_EQ(dir.read("dst").substr(15), " %%%%PATH%%%% \xC9\x81 ok\r\n");
     file_utils.convert_for_console(dir.file("missing"), dir.file("dst"));
@@ -141,7 +141,8 @@ TEST(RunProcess, AdjustsTheDirectoryAndRunsWithoutShell) {
     }
     // Arguments arrive as the Windows rules split them; the redirection is the script's, not ours.
     std::string directory = "data\\out";
-    file_utils.run_process(directory, "sh -c \"printf '%s|' \\\"$0\\\" \\\"$1\\\" > args.txt; echo >> args.txt\" \"x y\" z");
+    file_utils.run_process(directory,
+                           "sh -c \"printf '%s|' \\\"$0\\\" \\\"$1\\\" > args.txt; echo >> args.txt\" \"x y\" z");
     ASSERT_TRUE(wait_for_line(dir.file("data/out/args.txt")));
     EXPECT_EQ(dir.read("data/out/args.txt"), "x y|z|\n");
 }
@@ -167,11 +168,34 @@ TEST(RunProcess, NoDescriptorOfOursReachesTheProgram) {
 TEST(RunProcess, ProgramThatCannotStartIsFatal) {
     TempDir dir;
     dir.write("notes.txt", "not a program");
-    expect_fatal(dir, [] { std::string d; file_utils.run_process(d, "no-such-program-4711 x"); },
-                 "Pb execution no-such-program-4711 x");
-    expect_fatal(dir, [] { std::string d; file_utils.run_process(d, "notes.txt"); }, "Pb execution notes.txt");
-    expect_fatal(dir, [] { std::string d = "missing"; file_utils.run_process(d, "true"); }, "Pb execution true");
-    expect_fatal(dir, [] { std::string d; file_utils.run_process(d, "missing.bat"); }, "Pb execution missing.bat");
+    expect_fatal(
+        dir,
+        [] {
+            std::string d;
+            file_utils.run_process(d, "no-such-program-4711 x");
+        },
+        "Pb execution no-such-program-4711 x");
+    expect_fatal(
+        dir,
+        [] {
+            std::string d;
+            file_utils.run_process(d, "notes.txt");
+        },
+        "Pb execution notes.txt");
+    expect_fatal(
+        dir,
+        [] {
+            std::string d = "missing";
+            file_utils.run_process(d, "true");
+        },
+        "Pb execution true");
+    expect_fatal(
+        dir,
+        [] {
+            std::string d;
+            file_utils.run_process(d, "missing.bat");
+        },
+        "Pb execution missing.bat");
 }
 
 TEST(RunCommands, ReturnsAtOnceAndLeavesNoZombie) {
@@ -234,8 +258,8 @@ TEST(RunCommands, PauseWaitsForOneKey) {
         ended = !waiting();
     EXPECT_TRUE(ended);
     close(keys[1]);
-    EXPECT_EQ(dir.read("console.txt"), physical(dir.file("work")) + ">echo shown\nshown\nquiet\n" +
-                                           PAUSE_ECHO.substr(6) + "\n");
+    EXPECT_EQ(dir.read("console.txt"),
+              physical(dir.file("work")) + ">echo shown\nshown\nquiet\n" + PAUSE_ECHO.substr(6) + "\n");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "frame/utils.h"
 #include "syskit/key_value_file.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(ConfigFile, KeysAndValues) {
     ConfigFile config;
     config.load_lines(dir.file("s.ini"), true);
     std::map<std::string, std::string> expected = {
-        {"width", "800"}, {"height", "600"}, {"empty", ""},   {"twice", "2"},
+        {"width", "800"}, {"height", "600"}, {"empty", ""}, {"twice", "2"},
         {"name", "a"},    {"blank", "   "},  {"dup", "2"},
     };
     EXPECT_EQ(config.values, expected);
@@ -178,8 +178,10 @@ TEST(SetConfigValue, KeepsPermissionsOwnerAndLinks) {
 
 TEST(ConfigFile, MissingFileIsFatal) {
     TempDir dir;
-    expect_fatal(dir, [] { get_config_int("conf\\absent.ini", "k"); }, "conf\\absent.ini");
-    expect_fatal(dir, [] { set_config_value("absent.ini", "k", "v"); }, "absent.ini");
+    expect_fatal(
+        dir, [] { get_config_int("conf\\absent.ini", "k"); }, "conf\\absent.ini");
+    expect_fatal(
+        dir, [] { set_config_value("absent.ini", "k", "v"); }, "absent.ini");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "frame/utils.h"
 #include "platform/platform.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -122,7 +122,9 @@ TEST(ListDirectory, PatternsAndFlags) {
         bool directories;
         Names names;
     } cases[] = {
-        {"*", true, {".", "..", ".hidden", "a.txt", "b.TXT", "notes", "picture.BMP", "picture.bmp", "plain", "sub.dir"}},
+        {"*",
+         true,
+         {".", "..", ".hidden", "a.txt", "b.TXT", "notes", "picture.BMP", "picture.bmp", "plain", "sub.dir"}},
         {"*", false, {".hidden", "a.txt", "b.TXT", "notes", "picture.BMP", "picture.bmp"}},
         {"*.txt", true, {"a.txt"}},
         {"picture.???", false, {"picture.BMP", "picture.bmp"}},
@@ -207,8 +209,10 @@ TEST(RenameAndDelete, ExistingFiles) {
 
 TEST(RenameAndDelete, MissingFileIsFatal) {
     TempDir dir;
-    expect_fatal(dir, [] { file_utils.rename_file("gone.txt", "other.txt"); }, "Error renaming gone.txt");
-    expect_fatal(dir, [] { file_utils.delete_file("sub\\gone.txt"); }, "Error deleting sub\\gone.txt");
+    expect_fatal(
+        dir, [] { file_utils.rename_file("gone.txt", "other.txt"); }, "Error renaming gone.txt");
+    expect_fatal(
+        dir, [] { file_utils.delete_file("sub\\gone.txt"); }, "Error deleting sub\\gone.txt");
 }
 
 TEST(DeleteFiles, MatchingFilesOnly) {

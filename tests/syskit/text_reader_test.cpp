@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "syskit/text_reader.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -87,17 +87,18 @@ TEST(TextReader, ZeroBytesInsideTheText) {
     r.open_text(dir.file("text"));
     EXPECT_EQ(r.length, 5);
     EXPECT_EQ(r.data.size(), 5u);
-    EXPECT_EQ(r.peek_line(), "a");                // a zero byte ends a line
+    EXPECT_EQ(r.peek_line(), "a");                 // a zero byte ends a line
     EXPECT_EQ(r.read_word_after_equals(), "b=4");  // the scan for "=" stops at the zero byte
     EXPECT_EQ(r.read_int_after_equals(), 0);
-    EXPECT_EQ(r.cursor, r.length + 1);            // beyond the text, and it stays there
+    EXPECT_EQ(r.cursor, r.length + 1);  // beyond the text, and it stays there
     EXPECT_EQ(r.read_line_after_equals(), "");
     EXPECT_EQ(r.cursor, r.length + 1);
 }
 
 TEST(TextReader, MissingFileIsFatal) {
     TempDir dir;
-    expect_fatal(dir, [] { TextReader().open_text("Fonts\\missing.txt"); }, "Fonts\\missing.txt");
+    expect_fatal(
+        dir, [] { TextReader().open_text("Fonts\\missing.txt"); }, "Fonts\\missing.txt");
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 
 // A damaged asset must not grow anywhere near the gigabytes a header can claim.
 const long MAX_PEAK_KB = 300 * 1024;
-const char* const BANK_MESSAGE = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
+const char* const BANK_MESSAGE =
+    "Error FMOD mal cod\xE9 - CodeBlocks \xE7"
+    "a pue.";
 
 std::string tour_asset(const std::string& name) { return read_file_bytes(std::string(TOUR_ASSETS) + "/" + name); }
 
@@ -29,8 +31,8 @@ struct Damage {
     const char* scene_key;  // the scene that loads it; nullptr: the start
     std::string message;    // ERROR.txt, after the path when names_file, else whole
     bool names_file;
-    std::string said;       // standard error has the path followed by this
-    bool folder = false;    // the file replaced by a folder of that name
+    std::string said;     // standard error has the path followed by this
+    bool folder = false;  // the file replaced by a folder of that name
 };
 
 // The tour's assets and the framework's bitmap font copied into dir, as an

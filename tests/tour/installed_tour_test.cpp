@@ -33,8 +33,7 @@ TEST(InstalledTour, RunsItsScenesFromAnyFolder) {
     ASSERT_TRUE(tour.start());
     // The sky's back face, and the pose in bitmap text at the top.
     Screenshot sky = tour.run.screenshot();
-    EXPECT_GT(count_pixels(sky, 0, 30, TOUR_W, TOUR_H - 40, [](Rgb c) { return near(c, {200, 50, 50}, 30); }),
-              5000);
+    EXPECT_GT(count_pixels(sky, 0, 30, TOUR_W, TOUR_H - 40, [](Rgb c) { return near(c, {200, 50, 50}, 30); }), 5000);
     EXPECT_GT(count_pixels(sky, 0, TOUR_H - 30, 520, TOUR_H, lit), 200);
     // The piano's notes and the gauge's frames load; the texts use both fonts.
     tour.show("F3");

@@ -62,7 +62,7 @@ const struct {
     const char* face;
     Rgb hue;
 } SKY_FACES[] = {
-    {"back", {200, 50, 50}}, {"down", {60, 160, 60}},   {"front", {50, 80, 210}},
+    {"back", {200, 50, 50}},  {"down", {60, 160, 60}},   {"front", {50, 80, 210}},
     {"left", {225, 195, 40}}, {"right", {170, 60, 200}}, {"up", {60, 200, 220}},
 };
 
@@ -149,8 +149,8 @@ TEST(Tour, TheWheelAndTheArrowsMoveTheSkyViewInEitherWindow) {
         tour.point_at(512, 384);
         pause_ms(300);
         for (const char* button : {"4", "5"}) {
-            EXPECT_GT(pose_change(tour, [&] { tour.run.xdotool("click --repeat 3 --delay 60 " + std::string(button)); }),
-                      40)
+            EXPECT_GT(
+                pose_change(tour, [&] { tour.run.xdotool("click --repeat 3 --delay 60 " + std::string(button)); }), 40)
                 << "wheel button " << button;
         }
         for (const char* arrow : {"Up", "Left"}) {
@@ -353,8 +353,7 @@ Rgb lit_mean(const Screenshot& shot, int x0, int x1, int y0, int y1) {
 void lit_rows(const Screenshot& shot, int x0, int x1, int y0, int y1, int& bottom, int& top) {
     bottom = top = -1;
     for (int y = y0; y < y1; ++y) {
-        if (count_pixels(shot, x0, y, x1, y + 1, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }) == 0)
-            continue;
+        if (count_pixels(shot, x0, y, x1, y + 1, [](Rgb c) { return std::max({c.r, c.g, c.b}) > 150; }) == 0) continue;
         if (bottom < 0) bottom = y;
         top = y;
     }
@@ -372,8 +371,10 @@ TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
         bool (*top_ok)(Rgb);
         bool (*bottom_ok)(Rgb);
     } lines[] = {
-        {40, 500, [](Rgb c) { return c.b > c.r + 80 && c.g > 150; }, [](Rgb c) { return c.r > c.b + 40 && c.r > c.g + 80; }},
-        {580, 820, [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < c.g; }, [](Rgb c) { return c.r > 180 && c.g < 120; }},
+        {40, 500, [](Rgb c) { return c.b > c.r + 80 && c.g > 150; },
+         [](Rgb c) { return c.r > c.b + 40 && c.r > c.g + 80; }},
+        {580, 820, [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < c.g; },
+         [](Rgb c) { return c.r > 180 && c.g < 120; }},
     };
     for (const Line& l : lines) {
         int bottom = 0, top = 0;

@@ -168,34 +168,25 @@ TEST(RunProcess, NoDescriptorOfOursReachesTheProgram) {
 TEST(RunProcess, ProgramThatCannotStartIsFatal) {
     TempDir dir;
     dir.write("notes.txt", "not a program");
-    expect_fatal(
-        dir,
-        [] {
-            std::string d;
-            file_utils.run_process(d, "no-such-program-4711 x");
-        },
-        "Pb execution no-such-program-4711 x");
-    expect_fatal(
-        dir,
-        [] {
-            std::string d;
-            file_utils.run_process(d, "notes.txt");
-        },
-        "Pb execution notes.txt");
-    expect_fatal(
-        dir,
-        [] {
-            std::string d = "missing";
-            file_utils.run_process(d, "true");
-        },
-        "Pb execution true");
-    expect_fatal(
-        dir,
-        [] {
-            std::string d;
-            file_utils.run_process(d, "missing.bat");
-        },
-        "Pb execution missing.bat");
+    // The working folder given (empty: the current one), the command line.
+    const struct {
+        const char* folder;
+        const char* command;
+    } cases[] = {
+        {"", "no-such-program-4711 x"},
+        {"", "notes.txt"},
+        {"missing", "true"},
+        {"", "missing.bat"},
+    };
+    for (const auto& c : cases) {
+        expect_fatal(
+            dir,
+            [&c] {
+                std::string d = c.folder;
+                file_utils.run_process(d, c.command);
+            },
+            std::string("Pb execution ") + c.command);
+    }
 }
 
 TEST(RunCommands, ReturnsAtOnceAndLeavesNoZombie) {

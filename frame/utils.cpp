@@ -136,6 +136,12 @@ std::string PathUtils::file_extension(const std::string& path) {
 }
 
 bool FileUtils::file_exists(const std::string& path) {
+    // Opening a pipe waits for its writer, and /dev/zero never ends: neither is a file.
+    if (is_pipe_or_device(path)) {
+        last_missing_file = path;
+        last_missing_reason = "is a pipe or a device, not a file";
+        return false;
+    }
     FILE* f = std::fopen(os_path(path).c_str(), "r");
     bool readable = f != nullptr;
     bool folder = false;

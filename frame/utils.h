@@ -96,7 +96,7 @@ struct PathUtils {
 
 struct FileUtils {
     //---- Shared utilities (frame: frame/utils.cpp)
-    bool file_exists(const std::string& path);  ///< opens for reading; a directory is absent
+    bool file_exists(const std::string& path);  ///< opens for reading; a directory, a pipe or a device is absent
     /// A data file of a program: path itself when the working directory has
     /// its first folder ("Images/...") holding the program's data, else path
     /// under share/\<program> beside the executable's folder (PREFIX/bin ->

@@ -19,7 +19,8 @@ void check(const pads::PadReport& pad) {
 }
 
 bool same(const pads::PadReport& a, const pads::PadReport& b) {
-    return std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0 && std::memcmp(a.axes, b.axes, sizeof a.axes) == 0 &&
+    return std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0 &&
+           std::memcmp(a.axes, b.axes, sizeof a.axes) == 0 &&
            std::memcmp(a.hat_dpad, b.hat_dpad, sizeof a.hat_dpad) == 0 &&
            std::memcmp(a.button_dpad, b.button_dpad, sizeof a.button_dpad) == 0 && a.dropping == b.dropping &&
            a.partial_size == b.partial_size && std::memcmp(a.partial, b.partial, a.partial_size) == 0;

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "match/controls.h"
+#include "match/movement.h"
 #include "match/user_player.h"
 #include "media/sprite.h"
 

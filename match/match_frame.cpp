@@ -11,6 +11,7 @@
 #include "match/computer_rules.h"
 #include "match/controls.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 #include "match/phases.h"
 #include "match/sound_cues.h"
 #include "match/user_player.h"

@@ -10,6 +10,7 @@
 #include "frame/system_state.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 #include "match/phases.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,8 @@
 # pkg-config gives: one of the system toolkit, and runs it from a copy of the
 # prefix moved elsewhere (it finds the console tools from where it is); one
 # that asks where the framework's data is, run from the moved prefix, from a
-# folder outside any prefix, and with GLACIBALL_DATA_DIR set; and
+# folder outside any prefix (it finds the prefix installed to), and with
+# GLACIBALL_DATA_DIR set; and
 # one of the graphics toolkit alone, whose camera reads its text through the
 # system toolkit, so that the libraries must come in link order.
 #   use_installed.sh PREFIX CXX_FLAGS...
@@ -66,12 +67,10 @@ found="$("$work/moved/bin/data")"
 [ "$found" = "$work/moved/share/glaciball/fonts/frost.txt" ] || { echo "from the moved prefix: '$found'"; exit 1; }
 found="$(GLACIBALL_DATA_DIR="$prefix/share/glaciball" "$work/elsewhere/data")"
 [ "$found" = "$prefix/share/glaciball/fonts/frost.txt" ] || { echo "with GLACIBALL_DATA_DIR: '$found'"; exit 1; }
-found="$("$work/elsewhere/data")"
-# The data folder of the prefix the framework was configured for.
-if [[ "$found" == "$work"/* || "$found" != /*/share/glaciball/fonts/frost.txt ]]; then
-  echo "outside any prefix: '$found'"
-  exit 1
-fi
+# The data folder of the prefix the framework was installed to, without
+# GLACIBALL_DATA_DIR and whatever XDG_DATA_DIRS says.
+found="$(env -u GLACIBALL_DATA_DIR XDG_DATA_DIRS="$work/elsewhere" "$work/elsewhere/data")"
+[ "$found" = "$prefix/share/glaciball/fonts/frost.txt" ] || { echo "outside any prefix: '$found'"; exit 1; }
 
 cat >"$work/camera.cpp" <<'PROGRAM'
 #include <cstdio>

@@ -18,13 +18,15 @@ enum Action : int {
     ACTION_QUIT,         // Escape; select held for QUIT_HOLD_MS
     ACTION_MUTE,         // M
     ACTION_FULL_SCREEN,  // F11
+    ACTION_SHOT,         // Y, north: the holder shoots the way he runs
     ACTION_COUNT
 };
 
+const int NO_KEY = -1;
 const int NO_PAD_BUTTON = -1;
 struct ControlBinding {
     const char* name;  // in the settings file: <name>_key and <name>_pad
-    int key;           // a code of key_counters (keys::T ...)
+    int key;           // a code of key_counters (keys::T ...), or NO_KEY
     int pad_button;    // a pads::Button, or NO_PAD_BUTTON
 };
 extern const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT];
@@ -51,7 +53,7 @@ std::string pad_button_name(int button);
 // default); "" when neither folder is known.
 std::string control_settings_path();
 // The defaults, then the bindings the file sets, one "<action>_key = KEY"
-// or "<action>_pad = button" a line ("none" for no pad button). A missing
+// or "<action>_pad = button" a line ("none" for no key or no pad button). A missing
 // file means the defaults; a file that cannot be read too, with a line on
 // standard error, as each damaged entry gets one (the default then stays).
 void load_control_settings(const std::string& path);

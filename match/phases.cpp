@@ -102,7 +102,10 @@ void draw_goal_message() {
     float age = now_ms - goal_message.goal_ms;
     if (age < 0 || age >= GOAL_MESSAGE_MS) return;
     // Phase 4: the ball reached the right goal mouth, the user's side scored.
-    const char* text = goal_message.phase == 4 ? "BUUUTT!!!" : "Bien essay\xE9...";
+    draw_match_banner(goal_message.phase == 4 ? "BUUUTT!!!" : "Bien essay\xE9...");
+}
+
+void draw_match_banner(const char* text) {
     glColor3f(0, 0, 0);
     draw_text_centred(large_font, 516, 556, text, 1.0f);  // shadow
     glColor3f(1, 1, 0);

@@ -31,3 +31,5 @@ void handle_menu_keys();
 void handle_goal();
 // "BUUUTT!!!" or "Bien essay\xE9..." over the match for a while after a goal.
 void draw_goal_message();
+// A message over the match, large, yellow on a black shadow, centred above the half-way line.
+void draw_match_banner(const char* text);

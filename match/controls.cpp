@@ -46,15 +46,21 @@ int32_t pad_count(Action action) {
     return most;
 }
 
+// The pad's left stick pushed past STICK_RUN the way of a direction action.
+bool stick_toward(const Gamepad& pad, Action action) {
+    if (!pad.connected) return false;
+    return (action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
+           (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN);
+}
+
 bool stick_pushed(Action action) {
-    for (const Gamepad& pad : gamepads) {
-        if (!pad.connected) continue;
-        if ((action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
-            (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN))
-            return true;
-    }
+    for (const Gamepad& pad : gamepads)
+        if (stick_toward(pad, action)) return true;
     return false;
 }
+
+// Each pad's stick as the last stick_flicked call for each direction found it.
+bool stick_was_toward[pads::PAD_COUNT][ACTION_RIGHT + 1];
 
 }  // namespace
 
@@ -69,6 +75,17 @@ bool action_pressed(Action action) {
     for (const Gamepad& pad : gamepads)
         if (pad.connected && pad.counters[button] == 1) return true;
     return false;
+}
+
+bool stick_flicked(Action action) {
+    if (action > ACTION_RIGHT) return false;
+    bool flicked = false;
+    for (int i = 0; i < pads::PAD_COUNT; ++i) {
+        bool toward = stick_toward(gamepads[i], action);
+        flicked = flicked || (toward && !stick_was_toward[i][action]);
+        stick_was_toward[i][action] = toward;
+    }
+    return flicked;
 }
 
 bool quit_requested() {

@@ -40,6 +40,10 @@ const float STICK_RUN = 0.5f;     // the left stick runs once pushed this far pa
 bool action_held(Action action);
 // The action's key or pad button went down this frame (its counter is 1).
 bool action_pressed(Action action);
+// For the four directions: the left stick of a connected pad pushed that way
+// since the last call, as a button goes down; the title menu moves once a
+// push. Called once a frame for each direction it is asked about.
+bool stick_flicked(Action action);
 // Once a frame: the quit key pressed, or the quit pad button held long enough.
 bool quit_requested();
 // The left-team player nearest the ball becomes the user's (the lower index when two are as near).

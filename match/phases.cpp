@@ -65,11 +65,14 @@ void draw_title_screen() {
 }
 
 void handle_menu_keys() {
-    if (action_pressed(ACTION_UP) && menu_selection > 0) {
+    // Both directions are asked every frame, so that the stick's pushes are followed.
+    bool up = stick_flicked(ACTION_UP) || action_pressed(ACTION_UP);
+    bool down = stick_flicked(ACTION_DOWN) || action_pressed(ACTION_DOWN);
+    if (up && menu_selection > 0) {
         menu_selection -= 1;
         cue_sound(CUE_MENU_MOVE);
     }
-    if (action_pressed(ACTION_DOWN) && menu_selection <= 1) {
+    if (down && menu_selection <= 1) {
         menu_selection += 1;
         cue_sound(CUE_MENU_MOVE);
     }

@@ -25,7 +25,7 @@ const float GOAL_MESSAGE_MS = 1500;  // how long the message stays
 void run_game_phase();
 // The backdrop, title, credit, keys line and menu, then the menu keys.
 void draw_title_screen();
-// Up and Down move the highlight, Enter acts on the highlighted item.
+// Up and Down (the d-pad, the left stick) move the highlight, Enter acts on the highlighted item.
 void handle_menu_keys();
 // Puts the ball back on the centre spot and remembers the goal for its message.
 void handle_goal();

@@ -7,6 +7,7 @@
 
 #include "frame/system_state.h"
 #include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/sound_cues.h"
@@ -53,6 +54,7 @@ void draw_title_screen() {
     glColor3f(0, 0, 0);
     draw_text(large_font, 50, 5, "TOUCHES : DEPLACEMENT + SOURIS", 0.35f);
     glColor3f(1, 1, 1);
+    draw_keys_plate();
     for (int i = 0; i < 3; ++i) {
         if (i == menu_selection)
             glColor3f(1, 1, 0);

@@ -23,7 +23,7 @@ const float GOAL_MESSAGE_MS = 1500;  // how long the message stays
 // Once a frame: the step of the current phase, each test reading game_phase
 // afresh; Escape ends the program.
 void run_game_phase();
-// The backdrop, title, credit, keys line and menu, then the menu keys.
+// The backdrop, title, credit, keys line, keys plate and menu, then the menu keys.
 void draw_title_screen();
 // Up and Down (the d-pad, the left stick) move the highlight, Enter acts on the highlighted item.
 void handle_menu_keys();

@@ -10,6 +10,7 @@
 #include "frame/gamepads.h"
 #include "match/ball_contact.h"
 #include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "tests/match/match_fixture.h"
@@ -269,6 +270,57 @@ TEST_F(ControlSettingsFile, NoneUnbindsAKeyOrAPadButton) {
     // Without its key, the quit action still ends the program from the pad's held button.
     load("quit_key = none\n");
     EXPECT_FALSE(quit_requested());
+}
+
+// The title's keys plate is written from the bindings in effect.
+TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
+    struct Row {
+        const char *action, *key, *pad;
+    };
+    auto expect_rows = [](const std::vector<Row>& want, const char* when) {
+        std::vector<KeysPlateRow> rows = keys_plate_rows();
+        ASSERT_EQ(rows.size(), want.size()) << when;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].action, want[i].action) << when;
+            EXPECT_EQ(rows[i].key, want[i].key) << when << ": " << want[i].action;
+            EXPECT_EQ(rows[i].pad, want[i].pad) << when << ": " << want[i].action;
+        }
+    };
+    expect_rows(
+        {
+            {"TOUCHES", "CLAVIER", "MANETTE"},
+            {"Courir", "Fl\xE8" "ches", "Croix, stick"},
+            {"Tirer", "T", "A"},
+            {"Tir", "Y", "Y"},
+            {"Prendre un joueur", "Clic", ""},
+            {"Le plus proche du ballon", "C", "X"},
+            {"Retour au titre", "Espace", "B"},
+            {"Menu", "Haut, Bas", "Croix, stick"},
+            {"Valider", "Entr\xE9" "e", "Start"},
+            {"Quitter", "\xC9" "chap", "Select 1 s"},
+            {"Couper le son", "M", ""},
+            {"Plein \xE9" "cran", "F11", ""},
+        },
+        "the defaults");
+    load(
+        "up_key = Z\ndown_key = S\nleft_key = Q\nright_key = D\nkick_key = SPACE\nkick_pad = none\n"
+        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\n");
+    expect_rows(
+        {
+            {"TOUCHES", "CLAVIER", "MANETTE"},
+            {"Courir", "Z, S, Q, D", "Y, Croix bas, Croix gauche, Croix droite, stick"},
+            {"Tirer", "Espace", ""},
+            {"Tir", "Page bas", "Y"},
+            {"Prendre un joueur", "Clic", ""},
+            {"Le plus proche du ballon", "C", "X"},
+            {"Retour au titre", "", "B"},
+            {"Menu", "Z, S", "Y, Croix bas, stick"},
+            {"Valider", "Entr\xE9" "e", "Start"},
+            {"Quitter", "\xC9" "chap", "Mode 1 s"},
+            {"Couper le son", "M", ""},
+            {"Plein \xE9" "cran", "F11", ""},
+        },
+        "after controls.conf");
 }
 
 TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {

@@ -19,9 +19,15 @@ const double SAMPLE_SECONDS = 0.05;  // the watch notes the ball this often, wha
 // The place of sample i counted from the oldest.
 int slot(int i) { return (drop_ball_watch.first + i) % DropBallWatch::SAMPLES; }
 
-void note_ball() {
+// Notes the ball when SAMPLE_SECONDS have passed since the last sample, and
+// keeps only one sample at least STILL_SECONDS old; false when nothing was noted.
+bool note_ball() {
     DropBallWatch& w = drop_ball_watch;
-    if (w.count > 0 && w.match_time - w.at[slot(w.count - 1)] < SAMPLE_SECONDS) return;
+    if (w.count > 0 && w.match_time - w.at[slot(w.count - 1)] < SAMPLE_SECONDS) return false;
+    while (w.count > 1 && w.match_time - w.at[slot(1)] >= STILL_SECONDS) {
+        w.first = slot(1);
+        --w.count;
+    }
     if (w.count == DropBallWatch::SAMPLES) {
         w.first = slot(1);
         --w.count;
@@ -30,19 +36,18 @@ void note_ball() {
     w.x[s] = double(ball.x);
     w.y[s] = double(ball.y);
     w.at[s] = w.match_time;
+    return true;
 }
 
-// True when every sample since the newest one at least STILL_SECONDS old, and
-// the ball now, lie within STILL_RADIUS of that one.
+// True when the oldest sample is at least STILL_SECONDS old and every later
+// one lies within STILL_RADIUS of it.
 bool ball_kept_still() {
     const DropBallWatch& w = drop_ball_watch;
-    int start = -1;
-    for (int i = 0; i < w.count && w.match_time - w.at[slot(i)] >= STILL_SECONDS; ++i) start = i;
-    if (start < 0) return false;
-    double sx = w.x[slot(start)], sy = w.y[slot(start)];
-    for (int i = start + 1; i < w.count; ++i)
+    if (w.count == 0 || w.match_time - w.at[slot(0)] < STILL_SECONDS) return false;
+    double sx = w.x[slot(0)], sy = w.y[slot(0)];
+    for (int i = w.count - 1; i > 0; --i)
         if (std::hypot(w.x[slot(i)] - sx, w.y[slot(i)] - sy) > STILL_RADIUS) return false;
-    return ball_distance(ball, sx, sy) <= STILL_RADIUS;
+    return true;
 }
 
 // The player at distance from the ball along the unit vector (ux, uy), kept on the pitch.
@@ -78,8 +83,7 @@ void clear_drop_ball_watch() { drop_ball_watch = DropBallWatch{{}, {}, {}, 0, 0,
 
 void watch_for_drop_ball() {
     drop_ball_watch.match_time += double(system_state.dt);
-    note_ball();
-    if (ball_kept_still()) drop_ball();
+    if (note_ball() && ball_kept_still()) drop_ball();
 }
 
 void drop_ball() {

@@ -7,6 +7,8 @@
 
 #include "match/controls.h"
 #include "media/font.h"
+#include "media/text_fast.h"
+#include "media/utf8.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
 
@@ -161,7 +163,8 @@ void draw_keys_plate() {
                 glColor3f(1, 1, 1);
             else
                 glColor3f(1, 236 / 255.0f, 120 / 255.0f);
-            draw_text(large_font, x, y, *texts[c], TEXT_SCALE);
+            // One draw a string from the font's glyph atlas: the plate's many short texts stay cheap.
+            draw_text_fast(large_font, x, y, latin1_to_utf8(*texts[c]), TEXT_SCALE);
             x += widths[c] + GAP;
         }
     }

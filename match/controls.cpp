@@ -64,9 +64,7 @@ bool stick_was_toward[pads::PAD_COUNT][ACTION_RIGHT + 1];
 
 }  // namespace
 
-bool action_held(Action action) {
-    return key_count(action) > 0 || pad_count(action) > 0 || stick_pushed(action);
-}
+bool action_held(Action action) { return key_count(action) > 0 || pad_count(action) > 0 || stick_pushed(action); }
 
 bool action_pressed(Action action) {
     if (key_count(action) == 1) return true;

@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
-const double STILL_RADIUS = 60;      // pixels: a ball that keeps within this circle ...
-const double STILL_SECONDS = 4;      // ... for this long (match time, the sum of dt) is dropped
-const double DROP_SHIFT = 130;       // pixels the ball is moved: over twice STILL_RADIUS, out of the still spell
+const double STILL_RADIUS = 60;       // pixels: a ball that keeps within this circle ...
+const double STILL_SECONDS = 4;       // ... for this long (match time, the sum of dt) is dropped
+const double DROP_SHIFT = 130;        // pixels the ball is moved: over twice STILL_RADIUS, out of the still spell
 const double TAKER_DISTANCE = 50;     // the player the ball is dropped for stands this far behind it
 const double STAND_OFF_RADIUS = 100;  // every other player nearer the drop point steps back to this distance
-const int32_t NO_HOLDER = -1;        // ball_holder after a drop: the next player to reach the ball strikes it
-const float DROP_MESSAGE_MS = 1500;  // how long "BALLE \xC0 TERRE" stays
+const int32_t NO_HOLDER = -1;         // ball_holder after a drop: the next player to reach the ball strikes it
+const float DROP_MESSAGE_MS = 1500;   // how long "BALLE \xC0 TERRE" stays
 
 // Where the ball has been lately, and the last drop.
 struct DropBallWatch {

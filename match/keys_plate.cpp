@@ -22,8 +22,12 @@ struct NamedCode {
 // Keys the plate writes in French; the others go by their settings name.
 const NamedCode FRENCH_KEYS[] = {
     {keys::SPACE, "Espace"},
-    {keys::ENTER, "Entr\xE9" "e"},
-    {keys::ESCAPE, "\xC9" "chap"},
+    {keys::ENTER,
+     "Entr\xE9"
+     "e"},
+    {keys::ESCAPE,
+     "\xC9"
+     "chap"},
     {keys::BACKSPACE, "Retour arri\xE8re"},
     {keys::TAB, "Tab"},
     {keys::SHIFT, "Maj"},
@@ -31,19 +35,29 @@ const NamedCode FRENCH_KEYS[] = {
     {keys::ALT, "Alt"},
     {keys::PAGE_UP, "Page haut"},
     {keys::PAGE_DOWN, "Page bas"},
-    {keys::HOME, "D\xE9" "but"},
+    {keys::HOME,
+     "D\xE9"
+     "but"},
     {keys::END, "Fin"},
     {keys::INSERT, "Inser"},
     {keys::DELETE, "Suppr"},
-    {keys::UP, "Fl\xE8" "che haut"},
-    {keys::DOWN, "Fl\xE8" "che bas"},
-    {keys::LEFT, "Fl\xE8" "che gauche"},
-    {keys::RIGHT, "Fl\xE8" "che droite"},
+    {keys::UP,
+     "Fl\xE8"
+     "che haut"},
+    {keys::DOWN,
+     "Fl\xE8"
+     "che bas"},
+    {keys::LEFT,
+     "Fl\xE8"
+     "che gauche"},
+    {keys::RIGHT,
+     "Fl\xE8"
+     "che droite"},
 };
 
 const char* const PAD_NAMES[pads::BUTTON_COUNT] = {
-    "A",    "B",      "X",    "Y",          "LB",        "RB",          "LT",        "RT",          "Select",
-    "Start", "Mode",  "L3",   "R3",         "Croix haut", "Croix bas", "Croix gauche", "Croix droite",
+    "A",     "B",    "X",  "Y",  "LB",         "RB",        "LT",           "RT",           "Select",
+    "Start", "Mode", "L3", "R3", "Croix haut", "Croix bas", "Croix gauche", "Croix droite",
 };
 
 const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
@@ -101,13 +115,15 @@ std::string plate_pad_name(int button) {
 std::vector<KeysPlateRow> keys_plate_rows() {
     // The four arrows, the d-pad's four ways, read as one word when they are the defaults.
     const auto run_keys = bound_as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT})
-                              ? std::string("Fl\xE8" "ches")
+                              ? std::string(
+                                    "Fl\xE8"
+                                    "ches")
                               : joined({key_of(ACTION_UP), key_of(ACTION_DOWN), key_of(ACTION_LEFT),
                                         key_of(ACTION_RIGHT)});
     const auto run_pad = pad_as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT})
                              ? std::string("Croix")
-                             : joined({pad_of(ACTION_UP), pad_of(ACTION_DOWN), pad_of(ACTION_LEFT),
-                                       pad_of(ACTION_RIGHT)});
+                             : joined(
+                                   {pad_of(ACTION_UP), pad_of(ACTION_DOWN), pad_of(ACTION_LEFT), pad_of(ACTION_RIGHT)});
     const auto menu_keys = bound_as_default({ACTION_UP, ACTION_DOWN})
                                ? std::string("Haut, Bas")
                                : joined({key_of(ACTION_UP), key_of(ACTION_DOWN)});
@@ -127,7 +143,9 @@ std::vector<KeysPlateRow> keys_plate_rows() {
         {"Valider", key_of(ACTION_CONFIRM), pad_of(ACTION_CONFIRM)},
         {"Quitter", key_of(ACTION_QUIT), quit_pad},
         {"Couper le son", key_of(ACTION_MUTE), pad_of(ACTION_MUTE)},
-        {"Plein \xE9" "cran", key_of(ACTION_FULL_SCREEN), pad_of(ACTION_FULL_SCREEN)},
+        {"Plein \xE9"
+         "cran",
+         key_of(ACTION_FULL_SCREEN), pad_of(ACTION_FULL_SCREEN)},
     };
 }
 

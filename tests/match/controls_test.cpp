@@ -112,11 +112,10 @@ TEST_F(GameControls, TheLeftStickMovesTheTitleMenuOnceAPush) {
         float y;
         int32_t want;
     } frames[] = {
-        {1, 0, 0},     {1, 0.9f, 0},  // up at the top: nothing above
-        {1, -0.9f, 1}, {1, -0.9f, 1}, {1, -0.95f, 1},  // held down: one step
-        {1, 0, 1},     {1, -0.6f, 2}, {1, 0.2f, 2},   {1, 0.8f, 1},
-        {2, -0.8f, 2},                                 // another pad pushes too
-        {2, -0.4f, 2}, {2, -0.8f, 2},                  // let go, pushed again: at the bottom already
+        {1, 0, 0},     {1, 0.9f, 0},                                                // up at the top: nothing above
+        {1, -0.9f, 1}, {1, -0.9f, 1}, {1, -0.95f, 1},                               // held down: one step
+        {1, 0, 1},     {1, -0.6f, 2}, {1, 0.2f, 2},   {1, 0.8f, 1}, {2, -0.8f, 2},  // another pad pushes too
+        {2, -0.4f, 2}, {2, -0.8f, 2},  // let go, pushed again: at the bottom already
     };
     gamepads[1].connected = gamepads[2].connected = 1;
     menu_selection = 0;
@@ -289,17 +288,28 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
     expect_rows(
         {
             {"TOUCHES", "CLAVIER", "MANETTE"},
-            {"Courir", "Fl\xE8" "ches", "Croix, stick"},
+            {"Courir",
+             "Fl\xE8"
+             "ches",
+             "Croix, stick"},
             {"Tirer", "T", "A"},
             {"Tir", "Y", "Y"},
             {"Prendre un joueur", "Clic", ""},
             {"Le plus proche du ballon", "C", "X"},
             {"Retour au titre", "Espace", "B"},
             {"Menu", "Haut, Bas", "Croix, stick"},
-            {"Valider", "Entr\xE9" "e", "Start"},
-            {"Quitter", "\xC9" "chap", "Select 1 s"},
+            {"Valider",
+             "Entr\xE9"
+             "e",
+             "Start"},
+            {"Quitter",
+             "\xC9"
+             "chap",
+             "Select 1 s"},
             {"Couper le son", "M", ""},
-            {"Plein \xE9" "cran", "F11", ""},
+            {"Plein \xE9"
+             "cran",
+             "F11", ""},
         },
         "the defaults");
     load(
@@ -315,10 +325,18 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Le plus proche du ballon", "C", "X"},
             {"Retour au titre", "", "B"},
             {"Menu", "Z, S", "Y, Croix bas, stick"},
-            {"Valider", "Entr\xE9" "e", "Start"},
-            {"Quitter", "\xC9" "chap", "Mode 1 s"},
+            {"Valider",
+             "Entr\xE9"
+             "e",
+             "Start"},
+            {"Quitter",
+             "\xC9"
+             "chap",
+             "Mode 1 s"},
             {"Couper le son", "M", ""},
-            {"Plein \xE9" "cran", "F11", ""},
+            {"Plein \xE9"
+             "cran",
+             "F11", ""},
         },
         "after controls.conf");
 }

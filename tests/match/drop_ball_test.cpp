@@ -38,23 +38,35 @@ TEST_F(DropBall, AStillBallIsDroppedWithinFiveSecondsAndPlayMovesOn) {
          629,
          743,
          3,
-         {{0, 3, 629, 743}, {0, 4, 629, 743}, {0, 5, 629, 743}, {1, 2, 629, 743}, {1, 3, 629, 743},
-          {1, 4, 629, 743}, {1, 5, 629, 743}},
+         {{0, 3, 629, 743},
+          {0, 4, 629, 743},
+          {0, 5, 629, 743},
+          {1, 2, 629, 743},
+          {1, 3, 629, 743},
+          {1, 4, 629, 743},
+          {1, 5, 629, 743}},
          7},
         {"a scrum mid-pitch, a computer player holding",
          400,
          300,
          9,
-         {{0, 2, 400, 300}, {0, 4, 400, 300}, {0, 5, 400, 300}, {1, 3, 400, 300}, {1, 4, 400, 300},
-          {1, 5, 400, 300}},
+         {{0, 2, 400, 300}, {0, 4, 400, 300}, {0, 5, 400, 300}, {1, 3, 400, 300}, {1, 4, 400, 300}, {1, 5, 400, 300}},
          6},
         {"the user's player standing on the ball, nobody near", 760, 120, 5, {{0, 5, 760, 120}}, 1},
         {"the knot on the centre spot after a goal",
          512,
          384,
          10,
-         {{0, 1, 512, 384}, {0, 2, 512, 384}, {0, 3, 512, 384}, {0, 4, 512, 384}, {0, 5, 512, 384},
-          {1, 1, 512, 384}, {1, 2, 512, 384}, {1, 3, 512, 384}, {1, 4, 512, 384}, {1, 5, 512, 384}},
+         {{0, 1, 512, 384},
+          {0, 2, 512, 384},
+          {0, 3, 512, 384},
+          {0, 4, 512, 384},
+          {0, 5, 512, 384},
+          {1, 1, 512, 384},
+          {1, 2, 512, 384},
+          {1, 3, 512, 384},
+          {1, 4, 512, 384},
+          {1, 5, 512, 384}},
          10},
     };
     for (const Crowd& c : crowds) {
@@ -138,7 +150,8 @@ TEST_F(DropBall, TheDropMovesTheBallItsTakerAndThePlayersOnIt) {
                 const Player& was = team == 0 ? before_left[i] : before_right[i];
                 if (&p == &taker) continue;
                 if (distance(was, ball.x, ball.y) < STAND_OFF_RADIUS) {
-                    EXPECT_NEAR(distance(p, ball.x, ball.y), STAND_OFF_RADIUS, 1) << c.name << " team " << team << " " << i;
+                    EXPECT_NEAR(distance(p, ball.x, ball.y), STAND_OFF_RADIUS, 1)
+                        << c.name << " team " << team << " " << i;
                 } else {
                     EXPECT_EQ(p.x, was.x) << c.name << " team " << team << " " << i;
                     EXPECT_EQ(p.y, was.y) << c.name << " team " << team << " " << i;
@@ -188,7 +201,8 @@ TEST_F(DropBallScreen, BalleATerreShowsForAMoment) {
         const char* name;
         float age_ms;
         bool shown;
-    } cases[] = {{"at the drop", 0, true}, {"near the end", DROP_MESSAGE_MS - 1, true}, {"gone", DROP_MESSAGE_MS, false}};
+    } cases[] = {
+        {"at the drop", 0, true}, {"near the end", DROP_MESSAGE_MS - 1, true}, {"gone", DROP_MESSAGE_MS, false}};
     for (const auto& c : cases) {
         start_match();
         ball = Ball{512, 60, 0, 0};

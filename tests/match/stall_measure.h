@@ -15,7 +15,7 @@ struct StallFigures {
     double all_whole_share;     // share of frames with every sprite wholly on the window
     double goals_per_match;
     double drops_per_match;  // drop balls the referee called
-    bool centres_inside;  // every ball and player centre inside 1024 x 768 in every frame
+    bool centres_inside;     // every ball and player centre inside 1024 x 768 in every frame
 };
 
 const double PIN_RADIUS = 60;

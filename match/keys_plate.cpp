@@ -75,15 +75,10 @@ std::string joined(std::initializer_list<std::string> names) {
     return out;
 }
 
-bool bound_as_default(std::initializer_list<Action> actions) {
+// Whether the actions' keys (field &ControlBinding::key) or pad buttons are all as by default.
+bool as_default(std::initializer_list<Action> actions, int ControlBinding::*field) {
     for (Action a : actions)
-        if (control_bindings[a].key != DEFAULT_BINDINGS[a].key) return false;
-    return true;
-}
-
-bool pad_as_default(std::initializer_list<Action> actions) {
-    for (Action a : actions)
-        if (control_bindings[a].pad_button != DEFAULT_BINDINGS[a].pad_button) return false;
+        if (control_bindings[a].*field != DEFAULT_BINDINGS[a].*field) return false;
     return true;
 }
 
@@ -114,21 +109,22 @@ std::string plate_pad_name(int button) {
 
 std::vector<KeysPlateRow> keys_plate_rows() {
     // The four arrows, the d-pad's four ways, read as one word when they are the defaults.
-    const auto run_keys = bound_as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT})
+    const auto run_keys = as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT}, &ControlBinding::key)
                               ? std::string(
                                     "Fl\xE8"
                                     "ches")
                               : joined({key_of(ACTION_UP), key_of(ACTION_DOWN), key_of(ACTION_LEFT),
                                         key_of(ACTION_RIGHT)});
-    const auto run_pad = pad_as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT})
+    const auto run_pad = as_default({ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT}, &ControlBinding::pad_button)
                              ? std::string("Croix")
                              : joined(
                                    {pad_of(ACTION_UP), pad_of(ACTION_DOWN), pad_of(ACTION_LEFT), pad_of(ACTION_RIGHT)});
-    const auto menu_keys = bound_as_default({ACTION_UP, ACTION_DOWN})
+    const auto menu_keys = as_default({ACTION_UP, ACTION_DOWN}, &ControlBinding::key)
                                ? std::string("Haut, Bas")
                                : joined({key_of(ACTION_UP), key_of(ACTION_DOWN)});
-    const auto menu_pad = pad_as_default({ACTION_UP, ACTION_DOWN}) ? std::string("Croix")
-                                                                   : joined({pad_of(ACTION_UP), pad_of(ACTION_DOWN)});
+    const auto menu_pad = as_default({ACTION_UP, ACTION_DOWN}, &ControlBinding::pad_button)
+                              ? std::string("Croix")
+                              : joined({pad_of(ACTION_UP), pad_of(ACTION_DOWN)});
     std::string quit_pad = pad_of(ACTION_QUIT);
     if (!quit_pad.empty()) quit_pad += " 1 s";
     return {

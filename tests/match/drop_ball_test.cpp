@@ -196,7 +196,6 @@ TEST_F(DropBall, OnlyABallThatKeepsWithinItsCircleForFourSecondsIsDropped) {
 struct DropBallScreen : ScreenTest {};
 
 TEST_F(DropBallScreen, BalleATerreShowsForAMoment) {
-    const Rgba YELLOW = {255, 255, 0, 255};
     const struct {
         const char* name;
         float age_ms;
@@ -210,11 +209,7 @@ TEST_F(DropBallScreen, BalleATerreShowsForAMoment) {
         drop_ball_watch.drop_ms = now_ms - c.age_ms;
         clear_test_window();
         run_match_frame();
-        int yellow = count_pixels(0, 500, 1024, 660, YELLOW);
-        if (c.shown)
-            EXPECT_GT(yellow, 1000) << c.name;
-        else
-            EXPECT_EQ(yellow, 0) << c.name;
+        expect_match_banner(c.shown, c.name);
     }
 }
 

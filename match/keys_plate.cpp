@@ -7,8 +7,6 @@
 
 #include "match/controls.h"
 #include "media/font.h"
-#include "media/text_fast.h"
-#include "media/utf8.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
 
@@ -62,7 +60,7 @@ const char* const PAD_NAMES[pads::BUTTON_COUNT] = {
 
 const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
 const float PAD = 10, GAP = 14;  // inside the panel's edge, between the columns
-const float INK_MARGIN = 1.08f;  // the drawn glyphs reach a little past the sum of their advances
+const float INK_MARGIN = 1.08f;  // text_width leaves out the left bearings, which the drawn glyphs keep
 
 // "A, B": the names that are not "", joined.
 std::string joined(std::initializer_list<std::string> names) {
@@ -177,8 +175,8 @@ void draw_keys_plate() {
                 glColor3f(1, 1, 1);
             else
                 glColor3f(1, 236 / 255.0f, 120 / 255.0f);
-            // One draw a string from the font's glyph atlas: the plate's many short texts stay cheap.
-            draw_text_fast(large_font, x, y, latin1_to_utf8(*texts[c]), TEXT_SCALE);
+            // The display lists, ready from start-up: the fast path's atlas would be built in the first title frame.
+            draw_text(large_font, x, y, *texts[c], TEXT_SCALE);
             x += widths[c] + GAP;
         }
     }

@@ -136,6 +136,11 @@ void restart_pads(const std::string& folder);
 /// default display, GLUT's included, gets the same one. A display that
 /// refuses for a moment (busy, not yet accepting) is tried again for up to
 /// about 2 s, once per process; without DISPLAY nothing is tried.
+/// The framework's XOpenDisplay and XCloseDisplay take the place of Xlib's
+/// in the whole program: a program's own XOpenDisplay of the default display
+/// gets this shared connection (its events come into the queue GLUT reads,
+/// and its XCloseDisplay only flushes); separate_display_connection gives a
+/// connection of its own.
 bool display_named();        ///< DISPLAY is set and not empty
 bool display_reachable();    ///< the connection is open, opening it if need be
 void* display_connection();  ///< the X Display of the connection; nullptr without one
@@ -401,7 +406,7 @@ bool wildcard_match(const std::string& pattern, const std::string& name);
 /// opening it may wait for a writer, and reading it may never end.
 bool is_pipe_or_device(const std::string& path);
 /// A search over the entries whose names match the last component of a
-/// pattern ("data\\*.txt"); the components before it are taken literally.
+/// pattern ("data\*.txt"); the components before it are taken literally.
 struct DirectorySearch {
     std::vector<DirectoryEntry> found;
     size_t next = 0;

@@ -41,7 +41,11 @@ expect_contents "$dev" ./usr/include/glaciball/media/font.h ./usr/lib/glaciball/
   ./usr/lib/cmake/Glaciball/GlaciballConfig.cmake ./usr/lib/cmake/Glaciball/GlaciballConfigVersion.cmake \
   "./usr/lib/$multiarch/pkgconfig/glaciball.pc" ./usr/libexec/glaciball/glaciball-batch \
   ./usr/share/glaciball/fonts/frost.txt ./usr/share/doc/glaciball-dev/html/index.html \
-  ./usr/share/doc/glaciball-dev/html/window_8h.html
+  ./usr/share/doc/glaciball-dev/html/window_8h.html ./usr/share/doc/glaciball-dev/html/search/search.js
+# The reference's search box runs on Debian's jQuery.
+grep -qF './usr/share/doc/glaciball-dev/html/jquery.js -> ../../../javascript/jquery/jquery.js' <<<"$(dpkg-deb --contents "$dev")" ||
+  fail "the reference's jquery.js is not a link to libjs-jquery's"
+grep -q "libjs-jquery" <<<"$(dpkg-deb --field "$dev" Depends)" || fail "-dev does not depend on libjs-jquery"
 expect_contents "$tour" ./usr/bin/toolkit_tour ./usr/share/glaciball/toolkit_tour/KG.ttf \
   ./usr/share/man/man1/toolkit_tour.1.gz
 # Each package has its copyright notice, changelog and lintian overrides.

@@ -1,5 +1,5 @@
 // The tour with one of its real assets damaged by the test (a sound, the
-// bitmap-font description, the TrueType font, a JPEG, a bit of one flipped): each ends the tour with
+// bitmap-font description, the TrueType font, a JPEG): each ends the tour with
 // status 1 within bounded memory, ERROR.txt and standard error naming the file
 // and why, the path said once on each line.
 #include <gtest/gtest.h>

@@ -449,8 +449,9 @@ std::vector<std::string> split_command_line(const std::string& command_line);
 bool terminal_takes_utf8();
 /// The text as the terminal can show it: on a UTF-8 terminal, what is valid
 /// UTF-8 as it is and every other byte re-encoded from Windows Latin-1; on any
-/// other, the bytes as they are. Control characters (C0, DEL, C1), which could
-/// drive the terminal, come out as text: the escape character as "\\x1b".
+/// other, the bytes as they are. Control characters (C0 but line feed and tab,
+/// DEL, C1), which could drive the terminal, come out as text: the escape
+/// character as "\\x1b".
 std::string text_for_terminal(const std::string& text);
 /// text_for_terminal of the text and a newline on standard error, flushed.
 void write_error_line(const std::string& text);

@@ -55,8 +55,12 @@ void append_utf8(std::string& out, uint32_t code) {
     }
 }
 
-// C0 controls, DEL and the C1 controls: what a terminal may take as a command.
-bool is_control(uint32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+// C0 controls but the line feed and the tab, which only lay the text out (a
+// message box's text has lines), DEL and the C1 controls: what a terminal may
+// take as a command.
+bool is_control(uint32_t code) {
+    return (code < 0x20 && code != '\n' && code != '\t') || (code >= 0x7F && code < 0xA0);
+}
 
 // The bytes as text a terminal shows, "\x1b" for the escape character.
 void append_visible(std::string& out, const uint8_t* bytes, size_t count) {
@@ -72,7 +76,7 @@ bool is_continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 // The length of the well-formed UTF-8 sequence of two bytes or more at the
 // start of the bytes (no overlong form, no surrogate, nothing past U+10FFFF),
-// and its code point; 0 when there is none.
+// and its code point; 0, code unchanged, when there is none.
 size_t utf8_sequence(const uint8_t* bytes, size_t left, uint32_t& code) {
     uint8_t first = bytes[0];
     size_t length = first >= 0xC2 && first <= 0xDF   ? 2
@@ -85,11 +89,12 @@ size_t utf8_sequence(const uint8_t* bytes, size_t left, uint32_t& code) {
     uint8_t low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
     uint8_t high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
     if (second < low || second > high) return 0;
-    code = first & (0x7F >> length);
+    uint32_t decoded = first & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
         if (!is_continuation(bytes[i])) return 0;
-        code = code << 6 | (bytes[i] & 0x3F);
+        decoded = decoded << 6 | (bytes[i] & 0x3F);
     }
+    code = decoded;
     return length;
 }
 

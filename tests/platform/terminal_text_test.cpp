@@ -79,7 +79,7 @@ TEST(TerminalText, Utf8TerminalsGetEveryHighByteAsItsCharacter) {
          "chap"},
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
         {"\x80 \x9C", "\xE2\x82\xAC \xC5\x93"},  // euro sign, oe
-        {"plain ASCII", "plain ASCII"},
+        {"plain ASCII\n", "plain ASCII\n"},
         {"", ""},
         // Text already in UTF-8 stays as it is, each byte that is not part of
         // a well-formed sequence is Latin-1.
@@ -88,6 +88,7 @@ TEST(TerminalText, Utf8TerminalsGetEveryHighByteAsItsCharacter) {
         {"\xC3\xA9\xE9", "\xC3\xA9\xC3\xA9"},                           // UTF-8, then Latin-1, in one text
         {"\xC3", "\xC3\x83"},                                           // a sequence cut short
         {"\xC3(", "\xC3\x83("},                                         // a lead byte without its continuation
+        {"\xE2\x82(", "\xC3\xA2\xE2\x80\x9A("},                         // a three-byte sequence broken at its third
         {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                               // an overlong "/"
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},               // a surrogate
         {"\xF4\x90\x80\x80", "\xC3\xB4\\x90\xE2\x82\xAC\xE2\x82\xAC"},  // past U+10FFFF (0x90: a C1 control)
@@ -107,8 +108,9 @@ TEST(TerminalText, ControlCharactersAreShownAsText) {
         std::string text, utf8, other;  // the text; on a UTF-8 terminal; on any other
     } cases[] = {
         {"kick_key = \x1b]2;owned\x07", "kick_key = \\x1b]2;owned\\x07", "kick_key = \\x1b]2;owned\\x07"},
-        {"a\nforged line\r", "a\\x0aforged line\\x0d", "a\\x0aforged line\\x0d"},
-        {std::string("\0\t\x7F", 3), "\\x00\\x09\\x7f", "\\x00\\x09\\x7f"},
+        {"over\rwritten\b\b", "over\\x0dwritten\\x08\\x08", "over\\x0dwritten\\x08\\x08"},
+        {std::string("\0\x7F", 2), "\\x00\\x7f", "\\x00\\x7f"},
+        {"two\tcolumns\nand lines", "two\tcolumns\nand lines", "two\tcolumns\nand lines"},  // layout only
         {"\x9B"
          "31m",
          "\xE2\x80\xBA"

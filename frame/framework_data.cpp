@@ -4,7 +4,8 @@
 
 #include "frame/detail/installed_data_dir.h"
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/os_path.h"
+#include "platform/program_location.h"
 
 // The data folder of the prefix the library was installed to: the configured
 // prefix's until an install writes its own over it. Writable and of external

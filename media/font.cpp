@@ -12,7 +12,8 @@
 
 #include "media/detail/glyph_raster.h"
 #include "media/detail/texture_upload.h"
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
 
 namespace {
 

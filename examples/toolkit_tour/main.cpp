@@ -22,7 +22,7 @@
 #include "media/text_fast.h"
 #include "media/utf8.h"
 #include "platform/key_codes.h"
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 namespace fs = std::filesystem;
 

@@ -98,16 +98,8 @@ status=0
 dpkg-deb -x "$dev" "$work/dev_root"
 program="$(mktemp -d)"
 trap 'rm -rf "$program"' EXIT
-cat >"$program/data.cpp" <<'PROGRAM'
-#include <cstdio>
-#include "frame/utils.h"
-int main() {
-    std::printf("%s\n", file_utils.framework_data_file("fonts/frost.txt").c_str());
-    return 0;
-}
-PROGRAM
 # shellcheck disable=SC2046
-g++ -std=c++17 "$@" "$program/data.cpp" -o "$program/data" \
+g++ -std=c++17 "$@" "$(dirname "$0")/data_file.cpp" -o "$program/data" \
   $(PKG_CONFIG_PATH="$work/dev_root/usr/lib/$multiarch/pkgconfig" pkg-config --cflags --libs glaciball)
 found="$(env -u GLACIBALL_DATA_DIR XDG_DATA_DIRS="$work/empty" "$program/data")"
 [ "$found" = /usr/share/glaciball/fonts/frost.txt ] || fail "the packaged library does not name /usr's data: '$found'"

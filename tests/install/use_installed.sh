@@ -11,6 +11,7 @@
 set -euo pipefail
 prefix="$1"
 shift
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -50,16 +51,8 @@ if [ "$(cat "$work/run/ran.txt" 2>/dev/null)" != "ran through the batch runner" 
   exit 1
 fi
 
-cat >"$work/data.cpp" <<'PROGRAM'
-#include <cstdio>
-#include "frame/utils.h"
-int main() {
-    std::printf("%s\n", file_utils.framework_data_file("fonts/frost.txt").c_str());
-    return 0;
-}
-PROGRAM
 # shellcheck disable=SC2046
-g++ -std=c++17 "$@" "$work/data.cpp" -o "$work/moved/bin/data" \
+g++ -std=c++17 "$@" "$here/data_file.cpp" -o "$work/moved/bin/data" \
   $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs glaciball)
 mkdir "$work/elsewhere"
 cp "$work/moved/bin/data" "$work/elsewhere/data"

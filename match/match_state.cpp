@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/system_state.h"
+#include "match/match_clock.h"
 #include "match/sound_cues.h"
 
 const int32_t LEFT_HOME_X[TEAM_SIZE] = {50, 250, 250, 500, 500, 500};
@@ -103,6 +104,7 @@ void centre_ball(Ball& b) {
 void start_match() {
     place_teams();
     centre_ball(ball);
+    restart_match_clock();
 }
 
 void move_ball(Ball& b) {

@@ -12,8 +12,8 @@
 namespace {
 
 const int BALL_SLOT = 14;
-const float BALL_SCALE = 0.25f;     // as draw_ball draws it
-const float POINT_PIXELS = 96.0f / 72;  // fonts are sized in points at 96 dpi
+const float BALL_SCALE = 0.25f;                       // as draw_ball draws it
+const float POINT_PIXELS = 96.0f / 72;                // fonts are sized in points at 96 dpi
 const float BELOW_BASELINE = 0.25f, CAPITALS = 0.8f;  // of the em, around the baseline
 
 }  // namespace

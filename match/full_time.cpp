@@ -25,7 +25,10 @@ struct ResultLook {
     float r, g, b;
 };
 const ResultLook WIN = {"VICTOIRE", 0.4f, 1, 0.4f};
-const ResultLook LOSS = {"D\xC9" "FAITE", 1, 0.35f, 0.3f};
+const ResultLook LOSS = {
+    "D\xC9"
+    "FAITE",
+    1, 0.35f, 0.3f};
 const ResultLook DRAW = {"MATCH NUL", 1, 1, 0.4f};
 
 const ResultLook& result_look() {
@@ -61,7 +64,10 @@ void draw_panel() {
     glColor3f(1, 1, 1);
     draw_text_centred(small_font, CENTRE_X, 330, result_score(), 1.0f);
     glColor3f(0.77f, 0.89f, 0.96f);
-    draw_text_centred(small_font, CENTRE_X, 262, "Entr\xE9" "e, Start ou un clic : retour au titre", 0.5f);
+    draw_text_centred(small_font, CENTRE_X, 262,
+                      "Entr\xE9"
+                      "e, Start ou un clic : retour au titre",
+                      0.5f);
     glColor3f(1, 1, 1);
 }
 

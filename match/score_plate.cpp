@@ -12,6 +12,7 @@ namespace {
 
 const float CELL_MARGIN = 3;       // between a text and its cell's divider or the plate's outline
 const float DIGIT_HEIGHT = 35;     // a digit of small_font at scale 1, above its baseline
+const float INK_ALLOWANCE = 1.1f;  // a text's glyphs reach a little past the sum of its advances
 const float CLOCK_CENTRE_X = (CLOCK_DIVIDER_X + SCORE_PLATE.x1) / 2;
 
 void draw_in_cell(const std::string& text, float x, float scale, float left, float right) {
@@ -27,7 +28,7 @@ PlateText fit_in_cell(const std::string& text, float x, float scale, float left,
     float width = text_width(small_font, text, scale);
     PlateText place = {x, SCORE_BASELINE + (1 - scale) * DIGIT_HEIGHT / 2, scale};
     if ((x >= left && x + width <= right) || width <= 0) return place;
-    float fitted = scale * (right - left) / width;
+    float fitted = scale * (right - left) / (width * INK_ALLOWANCE);
     if (fitted > scale) fitted = scale;
     place.x = (left + right - width * fitted / scale) / 2;
     place.y = SCORE_BASELINE + (1 - fitted) * DIGIT_HEIGHT / 2;

@@ -32,6 +32,8 @@ const char* const HELP =
     "confirms, Select held 1 s quits. Keys and buttons can be rebound in\n"
     "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default);\n"
     "settings.conf beside it may set match_minutes = N and replays = off.\n"
+    "The plate shows the score and the time played; after the final whistle of a\n"
+    "match of set length, Enter, Start, Space or a click goes back to the title.\n"
     "See glaciball(6).\n";
 
 }  // namespace

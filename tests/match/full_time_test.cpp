@@ -86,7 +86,12 @@ struct Result {
 };
 const Result RESULTS[] = {
     {"Win", {{300, 963}, {1200, 51}, {2900, 963}}, "VICTOIRE", "ORDI 1 - 2 VOUS", win_green},
-    {"Loss", {{100, 51}, {2999, 51}}, "D\xC9" "FAITE", "ORDI 2 - 0 VOUS", loss_red},
+    {"Loss",
+     {{100, 51}, {2999, 51}},
+     "D\xC9"
+     "FAITE",
+     "ORDI 2 - 0 VOUS",
+     loss_red},
     {"Draw", {{700, 51}, {1700, 963}}, "MATCH NUL", "ORDI 1 - 1 VOUS", draw_yellow},
     {"GoallessDraw", {}, "MATCH NUL", "ORDI 0 - 0 VOUS", draw_yellow},
 };
@@ -153,7 +158,7 @@ TEST_F(FullTime, BackToTheTitleOnEnterStartSpaceOrAClickButNotOnThePressThatBrou
         bool leaves;
     };
     const Case cases[] = {
-        {"Enter", ENTER_KEY, true},  {"Start", START_BUTTON, true}, {"Space", SPACE_KEY, true},
+        {"Enter", ENTER_KEY, true},    {"Start", START_BUTTON, true}, {"Space", SPACE_KEY, true},
         {"a click", LEFT_CLICK, true}, {"T", KICK_KEY, false},
     };
     for (const Case& c : cases) {
@@ -220,7 +225,9 @@ TEST_F(FullTime, AFinishedMatchIsNotResumedAndANewOneStartsAgain) {
     EXPECT_EQ(game_phase, PHASE_FULL_TIME);
     EXPECT_EQ(take_sound_cues() & CUE_FINAL_WHISTLE, 0u);
     EXPECT_EQ(left_team[5].x, forward.x);
-    EXPECT_EQ(result_word(), "D\xC9" "FAITE");
+    EXPECT_EQ(result_word(),
+              "D\xC9"
+              "FAITE");
     // NOUVELLE PARTIE: 0 - 0 at 0:00, and play goes on.
     new_match();
     EXPECT_EQ(game_phase, 1);

@@ -44,8 +44,8 @@ TEST(ClockText, MinutesAndTwoDigitSeconds) {
         long seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "0:00"}, {9, "0:09"}, {59, "0:59"}, {60, "1:00"}, {754, "12:34"},
-                          {5999, "99:59"}, {6000, "100:00"}, {-5, "0:00"}};
+    const Case cases[] = {{0, "0:00"},    {9, "0:09"},     {59, "0:59"},     {60, "1:00"},
+                          {754, "12:34"}, {5999, "99:59"}, {6000, "100:00"}, {-5, "0:00"}};
     for (const Case& c : cases) EXPECT_EQ(minutes_and_seconds(c.seconds), c.text) << c.seconds;
 }
 
@@ -58,7 +58,7 @@ TEST_F(ClockTest, CountsEachMatchFrameAndStopsAtTheMatchLength) {
         const char* shown;
     };
     // 0.25 s frames add up exactly; a frame time that is not a number above 0 adds nothing.
-    const Step steps[] = {{0.25f, 4, "0:01"}, {0.25f, 3, "0:01"}, {0.25f, 1, "0:02"}, {NAN, 10, "0:02"},
+    const Step steps[] = {{0.25f, 4, "0:01"},  {0.25f, 3, "0:01"},    {0.25f, 1, "0:02"},  {NAN, 10, "0:02"},
                           {-1.0f, 10, "0:02"}, {INFINITY, 1, "0:02"}, {0.25f, 472, "2:00"}};
     for (const Step& s : steps) {
         system_state.dt = s.dt;

@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "bench/game_window.h"
 #include "bench/paired_rounds.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
-#include "bench/game_window.h"
 #include "match/ball_contact.h"
 #include "match/match_clock.h"
 #include "match/match_frame.h"
@@ -29,8 +29,8 @@ const int PITCH_SLOT = 13;
 
 struct Scene {
     const char* name;
-    float ball_x, ball_y;    // under the plate, or out in the pitch
-    int32_t left, right;     // the counts: one digit each, or two that must be fitted
+    float ball_x, ball_y;  // under the plate, or out in the pitch
+    int32_t left, right;   // the counts: one digit each, or two that must be fitted
 };
 const Scene SCENES[] = {
     {"ball-away/1-digit", 700, 300, 3, 4},

@@ -44,13 +44,13 @@ struct Blob {
     int x, y;  // centre, drawing coordinates
 };
 
-// Connected areas of one player hue, at least 15 pixels, outside the score box.
+// Connected areas of one player hue, at least 15 pixels, outside the score plate.
 std::vector<Blob> find_blobs(const Screenshot& shot) {
     const int w = shot.width, h = shot.height;
     std::vector<Hue> hues(size_t(w * h), Hue::NONE);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (x < 150 && y > h - 90) continue;
+            if (x < 260 && y > h - 90) continue;
             uint8_t r, g, b;
             shot.pixel(x, y, r, g, b);
             Hue hue = hue_of(r, g, b);
@@ -233,6 +233,29 @@ TEST_F(Game, PlayAMatch) {
     pause_ms(200);
     shot = run.screenshot();
     EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// The time played on the score plate, in its cell right of the counts, goes on second by second.
+TEST_F(Game, TheClockRunsOnThePlate) {
+    const int X0 = 150, Y0 = 690, X1 = 252, Y1 = 740;
+    auto clock_pixels = [](const Screenshot& shot) {
+        return count_pixels(shot, X0, Y0, X1, Y1, [](Rgb c) { return near(c, Rgb{217, 237, 255}, 30); });
+    };
+    run.key("Return");
+    Screenshot first = run.screenshot();
+    for (int i = 0; i < 100 && clock_pixels(first) < 100; ++i) {
+        pause_ms(100);
+        first = run.screenshot();
+    }
+    ASSERT_GE(clock_pixels(first), 100) << "the clock is drawn on the plate";
+    int changed = 0;
+    for (int i = 0; i < 150 && changed < 30; ++i) {
+        pause_ms(100);
+        changed = changed_pixels(first, run.screenshot(), X0, Y0, X1, Y1);
+    }
+    EXPECT_GE(changed, 30) << "the clock has not moved on in 15 s";
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
 }

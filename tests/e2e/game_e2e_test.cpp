@@ -278,18 +278,10 @@ TEST_F(Game, TheClockRunsOnThePlate) {
         return count_pixels(shot, X0, Y0, X1, Y1, [](Rgb c) { return near(c, Rgb{217, 237, 255}, 30); });
     };
     run.key("Return");
-    Screenshot first = run.screenshot();
-    for (int i = 0; i < 100 && clock_pixels(first) < 100; ++i) {
-        pause_ms(100);
-        first = run.screenshot();
-    }
+    Screenshot first = run.screenshot_when([&](const Screenshot& shot) { return clock_pixels(shot) >= 100; });
     ASSERT_GE(clock_pixels(first), 100) << "the clock is drawn on the plate";
-    int changed = 0;
-    for (int i = 0; i < 150 && changed < 30; ++i) {
-        pause_ms(100);
-        changed = changed_pixels(first, run.screenshot(), X0, Y0, X1, Y1);
-    }
-    EXPECT_GE(changed, 30) << "the clock has not moved on in 15 s";
+    EXPECT_TRUE(shows([&](const Screenshot& shot) { return changed_pixels(first, shot, X0, Y0, X1, Y1) >= 30; }))
+        << "the clock moves on";
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
 }

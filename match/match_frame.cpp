@@ -7,6 +7,7 @@
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/controls.h"
+#include "match/drop_ball.h"
 #include "match/match_clock.h"
 #include "match/match_state.h"
 #include "match/phases.h"
@@ -48,6 +49,7 @@ void play_frame(bool drawing) {
     bool struck = ball.vx != before_touches.vx || ball.vy != before_touches.vy;
     if (struck && std::hypot(double(ball.vx), double(ball.vy)) >= KICK_CUE_SPEED) cue_sound(CUE_KICK);
     move_ball(ball);
+    watch_for_drop_ball();
     run_match_clock();
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
@@ -55,6 +57,7 @@ void play_frame(bool drawing) {
     if (drawing) {
         draw_score_plate();
         draw_goal_message();
+        draw_drop_ball_message();
     }
 }
 

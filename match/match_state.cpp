@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/system_state.h"
+#include "match/drop_ball.h"
 #include "match/match_clock.h"
 #include "match/sound_cues.h"
 
@@ -104,6 +105,7 @@ void centre_ball(Ball& b) {
 void start_match() {
     place_teams();
     centre_ball(ball);
+    clear_drop_ball_watch();
     restart_match_clock();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/match/match_fixture.h"
@@ -20,6 +21,9 @@ struct ScreenTest : MatchTest {
 
 // Pixels in the rectangle from (x0, y0) to (x1, y1), excluded, of roughly this colour.
 int count_pixels(int x0, int y0, int x1, int y1, Rgba colour);
+// The yellow of a message over the match (draw_match_banner) in its band above
+// the half-way line: over 1000 pixels when it is shown, none when not.
+void expect_match_banner(bool shown, const std::string& name);
 
 const int SCREEN_W = 1024, SCREEN_H = 768;
 

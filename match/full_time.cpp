@@ -6,6 +6,7 @@
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "match/sound_cues.h"
@@ -99,6 +100,13 @@ void draw_result_screen() {
 }
 
 std::string result_word() { return result_look().word; }
+
+std::string result_hint() {
+    const ControlBinding& confirm = control_bindings[ACTION_CONFIRM];
+    std::string hint = joined({plate_key_name(confirm.key), plate_pad_name(confirm.pad_button)});
+    if (hint.empty()) return "Un clic : retour au titre";
+    return hint + " ou un clic : retour au titre";
+}
 
 std::string result_score() {
     return "ORDI " + text_utils.int_to_text(left_goal_count) + " - " + text_utils.int_to_text(right_goal_count) +

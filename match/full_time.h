@@ -21,3 +21,6 @@ void draw_result_screen();
 std::string result_word();
 // "ORDI 1 - 2 VOUS": the computer's count, then the user's, as on the plate.
 std::string result_score();
+// The panel's last line, with the confirm action's key and pad button as
+// bound: "Entr\xE9" "e, Start ou un clic : retour au titre" by default.
+std::string result_hint();

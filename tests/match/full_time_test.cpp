@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/gamepads.h"
+#include "match/controls.h"
 #include "match/game_settings.h"
 #include "match/match_clock.h"
 #include "match/phases.h"
@@ -204,6 +205,28 @@ TEST_F(FullTime, BackToTheTitleOnEnterStartSpaceOrAClickButNotOnThePressThatBrou
         EXPECT_EQ(game_phase, c.leaves ? 0 : PHASE_FULL_TIME) << c.name;
         set(0);
     }
+}
+
+TEST_F(FullTime, ThePanelNamesTheWaysBackAsBound) {
+    struct Case {
+        int key, pad_button;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {keys::ENTER, pads::START,
+         "Entr\xE9"
+         "e, Start ou un clic : retour au titre"},
+        {keys::K, pads::NORTH, "K, Y ou un clic : retour au titre"},
+        {keys::K, NO_PAD_BUTTON, "K ou un clic : retour au titre"},
+        {NO_KEY, NO_PAD_BUTTON, "Un clic : retour au titre"},
+    };
+    const ControlBinding saved = control_bindings[ACTION_CONFIRM];
+    for (const Case& c : cases) {
+        control_bindings[ACTION_CONFIRM].key = c.key;
+        control_bindings[ACTION_CONFIRM].pad_button = c.pad_button;
+        EXPECT_EQ(result_hint(), c.hint);
+    }
+    control_bindings[ACTION_CONFIRM] = saved;
 }
 
 TEST_F(FullTime, AFinishedMatchIsNotResumedAndANewOneStartsAgain) {

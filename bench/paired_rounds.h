@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
-// Times the frames of one round: main-thread CPU time and wall time.
+// Times the frames of one round: main-thread CPU time (or, with
+// whole_process, the CPU time of every thread of the process, a software
+// rasteriser's threads among them) and wall time.
 struct RoundTimer {
     double cpu_start, wall_start;
+    bool whole_process;
 };
-RoundTimer start_round();
+RoundTimer start_round(bool whole_process = false);
 // Records the round's mean per frame (microseconds) under the case's name.
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state);
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 struct Picture {
     GLuint texture;
     int width, height;
@@ -165,7 +164,6 @@ void place_plain_scene(int w, int h) {
 }
 
 void draw_plain_scene() {
-
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

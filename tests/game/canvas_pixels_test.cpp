@@ -11,8 +11,8 @@
 #include "game/start_up.h"
 #include "match/match_state.h"
 #include "match/phases.h"
-#include "tests/support/gl_window.h"
 #include "tests/support/fatal_check.h"
+#include "tests/support/gl_window.h"
 
 namespace {
 

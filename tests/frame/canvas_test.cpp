@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 #include "frame/canvas.h"
@@ -69,6 +70,27 @@ TEST(CanvasPlace, WindowPointsInCanvasPixels) {
         EXPECT_EQ(x, k.cx);
         EXPECT_EQ(y, k.cy);
     }
+}
+
+TEST(CanvasPath, TheEnvironmentOverridesTheProgramsChoice) {
+    struct Case {
+        const char* setting;  // nullptr: not set
+        CanvasPath asked, chosen;
+    } cases[] = {
+        {nullptr, CanvasPath::VIEWPORT, CanvasPath::VIEWPORT},  {nullptr, CanvasPath::PICTURE, CanvasPath::PICTURE},
+        {"picture", CanvasPath::VIEWPORT, CanvasPath::PICTURE}, {"viewport", CanvasPath::PICTURE, CanvasPath::VIEWPORT},
+        {"other", CanvasPath::VIEWPORT, CanvasPath::VIEWPORT},
+    };
+    Canvas c{};
+    for (const Case& k : cases) {
+        if (k.setting)
+            setenv("GLACIBALL_CANVAS_PATH", k.setting, 1);
+        else
+            unsetenv("GLACIBALL_CANVAS_PATH");
+        c.choose_path(k.asked);
+        EXPECT_EQ(c.path, k.chosen) << (k.setting ? k.setting : "not set");
+    }
+    unsetenv("GLACIBALL_CANVAS_PATH");
 }
 
 // What the draw hook saw and left behind.

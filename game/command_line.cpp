@@ -1,21 +1,28 @@
-// command_line.cpp: --help, --version and --fullscreen.
+// command_line.cpp: --help, --version, --fullscreen, --minutes, --no-replay and --replay.
 #include "game/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "match/game_settings.h"
 
 CommandLine command_line;
 
 namespace {
 
 const char* const HELP =
-    "Usage: glaciball [--fullscreen]\n"
+    "Usage: glaciball [--fullscreen] [--minutes N] [--no-replay]\n"
+    "       glaciball [--fullscreen] --replay FILE\n"
     "       glaciball --help | --version\n"
     "A small football game on a frozen pitch, seen from above: you play the left team.\n"
     "\n"
-    "  --fullscreen  start in full screen\n"
-    "  --help        print this help and exit\n"
-    "  --version     print the version and exit\n"
+    "  --fullscreen     start in full screen\n"
+    "  --minutes N      a match lasts N minutes (1 to 99; 0: endless, the default)\n"
+    "  --no-replay      goals are not shown again in slow motion\n"
+    "  --replay FILE    show a kept goal replay, looping (Escape quits)\n"
+    "  --help           print this help and exit\n"
+    "  --version        print the version and exit\n"
     "\n"
     "Keyboard: arrows run your player, T kicks, a click takes over the player under\n"
     "the pointer and C the one nearest the ball; Space goes back to the title, Up,\n"
@@ -23,7 +30,8 @@ const char* const HELP =
     "Escape quits. Gamepad: d-pad or left stick runs (the d-pad also moves in the\n"
     "menu), A kicks, X takes the nearest player, B goes back to the title, Start\n"
     "confirms, Select held 1 s quits. Keys and buttons can be rebound in\n"
-    "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default).\n"
+    "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default);\n"
+    "settings.conf beside it may set match_minutes = N and replays = off.\n"
     "See glaciball(6).\n";
 
 }  // namespace
@@ -43,6 +51,32 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
         }
         if (std::strcmp(arg, "--fullscreen") == 0) {
             command_line.fullscreen = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--no-replay") == 0) {
+            command_line.no_replay = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--minutes") == 0 || std::strcmp(arg, "--replay") == 0) {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "glaciball: %s needs a value\nTry 'glaciball --help'.\n", arg);
+                exit_status = 2;
+                return false;
+            }
+            const char* value = argv[++i];
+            if (arg[2] == 'r') {
+                command_line.replay_file = value;
+                continue;
+            }
+            char* end = nullptr;
+            long minutes = std::strtol(value, &end, 10);
+            if (end == value || *end != '\0' || minutes < 0 || minutes > MOST_MATCH_MINUTES) {
+                std::fprintf(stderr, "glaciball: --minutes takes a number from 0 to %d, not '%s'\n", MOST_MATCH_MINUTES,
+                             value);
+                exit_status = 2;
+                return false;
+            }
+            command_line.minutes = int(minutes);
             continue;
         }
         const char* what = arg[0] == '-' ? "unknown option" : "unexpected argument";

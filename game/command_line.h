@@ -1,10 +1,18 @@
 // command_line.h: the game's options.
 #pragma once
+#include <string>
 
 struct CommandLine {
     // --fullscreen was given: the game is to start in full screen. Only
     // recorded here; the window set-up reads it.
     bool fullscreen = false;
+    // --minutes N: the match length in minutes (0 endless), over the
+    // settings file's; -1 when not given.
+    int minutes = -1;
+    // --no-replay: goals are not shown again, whatever the settings file says.
+    bool no_replay = false;
+    // --replay FILE: the program opens straight into that kept replay; "" when not given.
+    std::string replay_file;
 };
 extern CommandLine command_line;
 

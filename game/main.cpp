@@ -8,6 +8,7 @@
 #include "game/screen_mode.h"
 #include "game/start_up.h"
 #include "match/controls.h"
+#include "match/game_settings.h"
 #include "match/phases.h"
 #include "media/sound_bank.h"
 
@@ -18,6 +19,9 @@ int game_main(int, char**) {
     load_game_assets();
     load_game_sounds();
     load_control_settings(control_settings_path());
+    load_game_settings(game_settings_path());
+    if (command_line.minutes >= 0) game_settings.match_minutes = command_line.minutes;
+    if (command_line.no_replay) game_settings.replays = false;
     frame_hooks.upkeep = [] {
         sound_bank.update_sounds();
         handle_screen_keys();

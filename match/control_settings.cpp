@@ -1,16 +1,12 @@
 // control_settings.cpp: the user's settings file that rebinds the actions,
 // and the names of keys and pad buttons it writes.
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "frame/utils.h"
 #include "match/controls.h"
+#include "match/settings_file.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
-#include "syskit/file_records.h"
 #include "syskit/key_value_file.h"
 
 namespace {
@@ -35,9 +31,6 @@ const char* const PAD_BUTTON_NAMES[pads::BUTTON_COUNT] = {
     "left_trigger", "right_trigger", "select",    "start",     "mode",          "left_stick",
     "right_stick",  "dpad_up",       "dpad_down", "dpad_left", "dpad_right",
 };
-
-const std::uintmax_t LARGEST_FILE = 64 * 1024;  // bytes; a settings file is a few lines
-const int MOST_MESSAGES = 20;                   // damaged entries named before the rest are only counted
 
 int key_of_name(const std::string& name) {
     for (int code = 0; code < 256; ++code)
@@ -75,10 +68,6 @@ std::string apply_line(const std::string& line) {
     return "no setting is named \"" + key + "\"";
 }
 
-void say(const std::string& path, const std::string& what) {
-    std::fprintf(stderr, "glaciball: %s: %s\n", path.c_str(), what.c_str());
-}
-
 }  // namespace
 
 std::string control_key_name(int key) {
@@ -94,37 +83,9 @@ std::string pad_button_name(int button) {
     return PAD_BUTTON_NAMES[button];
 }
 
-std::string control_settings_path() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    if (config != nullptr && config[0] == '/') return std::string(config) + "/glaciball/controls.conf";
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/glaciball/controls.conf";
-    return "";
-}
+std::string control_settings_path() { return config_file_path("controls.conf"); }
 
 void load_control_settings(const std::string& path) {
     for (int a = 0; a < ACTION_COUNT; ++a) control_bindings[a] = DEFAULT_BINDINGS[a];
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) return;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > LARGEST_FILE) {
-        say(path, "too large for a settings file (" + std::to_string(size) + " bytes); the default controls are used");
-        return;
-    }
-    FileReader probe;
-    if (error || !file_utils.file_exists(path) || !probe.read_whole_file(path)) {
-        say(path, "cannot be read; the default controls are used");
-        return;
-    }
-    ConfigFile file;
-    file.load_lines(path, false);
-    file.clean_lines();
-    int damaged = 0;
-    for (const std::string& line : file.lines) {
-        std::string why = apply_line(line);
-        if (why.empty()) continue;
-        if (++damaged <= MOST_MESSAGES) say(path, "\"" + line + "\": " + why + "; the line is ignored");
-    }
-    if (damaged > MOST_MESSAGES)
-        say(path, text_utils.int_to_text(damaged - MOST_MESSAGES) + " more damaged lines, not named");
+    read_settings_file(path, "the default controls are used", apply_line);
 }

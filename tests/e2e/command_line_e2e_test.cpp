@@ -35,11 +35,18 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
     };
     const Case cases[] = {
         {"--help", 0, "Usage: glaciball [--fullscreen]"},
-        {"-h", 0, "--version     print the version and exit"},
+        {"-h", 0, "--version        print the version and exit"},
+        {"--help", 0, "--minutes N      a match lasts N minutes"},
         {"--version", 0, "glaciball 0."},
         {"--bad", 2, "glaciball: unknown option '--bad'\nTry 'glaciball --help'."},
         {"stray", 2, "glaciball: unexpected argument 'stray'"},
         {"--fullscreen --nope", 2, "unknown option '--nope'"},
+        {"--minutes", 2, "glaciball: --minutes needs a value"},
+        {"--replay", 2, "glaciball: --replay needs a value"},
+        {"--minutes 100", 2, "--minutes takes a number from 0 to 99, not '100'"},
+        {"--minutes 3x --help", 2, "not '3x'"},
+        {"--minutes '' --help", 2, "not ''"},
+        {"--minutes 5 --no-replay --help", 0, "Usage: glaciball [--fullscreen] [--minutes N] [--no-replay]"},
     };
     for (const Case& c : cases) {
         Outcome o = run_shell(std::string("env -u DISPLAY ") + GLACIBALL_PROGRAM + " " + c.args);

@@ -140,26 +140,33 @@ void expect_viewport_in_canvas_pixels(int x, int y, int w, int h) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(box[i], expected[i]) << "viewport field " << i << " in canvas pixels";
 }
 
+// No picture yet: the next scaled frame makes one, the way prefer_copy asks.
+void forget_the_picture(bool prefer_copy) {
+    canvas.prefer_copy = prefer_copy;
+    canvas.method = CanvasMethod::UNCHOSEN;
+    canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
+}
+
+// The window as the next test expects it: no canvas, no hooks, the state draw_canvas_scene left undone.
+void leave_the_canvas() {
+    frame_hooks = {nullptr, nullptr};
+    window_size.use_canvas(0, 0);
+    on_reshape(1024, 768);
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_MODELVIEW);
+    glColor4f(1, 1, 1, 1);
+}
+
 struct CanvasFrame : ::testing::TestWithParam<FrameCase> {
     void SetUp() override {
         open_test_window();
         if (!program_texture) glGenTextures(1, &program_texture);
-        // A fresh picture, made the way this case asks.
-        canvas.prefer_copy = GetParam().prefer_copy;
-        canvas.method = CanvasMethod::UNCHOSEN;
-        canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
+        forget_the_picture(GetParam().prefer_copy);
         // In the 1024 x 768 window: 1024 x 512, bars above and below.
         window_size.use_canvas(800, 400, GetParam().path);
         frame_hooks = {nullptr, draw_canvas_scene};
     }
-    void TearDown() override {
-        frame_hooks = {nullptr, nullptr};
-        window_size.use_canvas(0, 0);
-        on_reshape(1024, 768);
-        glDisable(GL_BLEND);
-        glMatrixMode(GL_MODELVIEW);
-        glColor4f(1, 1, 1, 1);
-    }
+    void TearDown() override { leave_the_canvas(); }
 };
 
 TEST_P(CanvasFrame, ShowsThePictureScaledBetweenBlackBars) {
@@ -255,9 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CanvasFrame, ::testing::ValuesIn(FRAME_CASES),
 // nothing made, the window's viewport; a larger window then makes the picture.
 TEST(CanvasOwnSize, ThePicturePathMakesItsPictureOnlyWhenTheWindowDiffers) {
     open_test_window();
-    canvas.prefer_copy = false;
-    canvas.method = CanvasMethod::UNCHOSEN;
-    canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
+    forget_the_picture(false);
     window_size.use_canvas(1024, 768, CanvasPath::PICTURE);
     frame_hooks = {nullptr, draw_canvas_scene};
     run_frame();
@@ -269,12 +274,7 @@ TEST(CanvasOwnSize, ThePicturePathMakesItsPictureOnlyWhenTheWindowDiffers) {
     run_frame();
     EXPECT_NE(canvas.texture, 0u) << "a scaled frame still gets its picture";
     EXPECT_EQ(canvas.method, CanvasMethod::FRAMEBUFFER);
-    frame_hooks = {nullptr, nullptr};
-    window_size.use_canvas(0, 0);
-    on_reshape(1024, 768);
-    glDisable(GL_BLEND);
-    glMatrixMode(GL_MODELVIEW);
-    glColor4f(1, 1, 1, 1);
+    leave_the_canvas();
 }
 
 TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
@@ -290,9 +290,7 @@ TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
     on_mouse_motion(50, 700);
     mouse.update_mouse();
     EXPECT_EQ(mouse.y, 68);  // flipped against the surface height
-    glDisable(GL_BLEND);
-    glMatrixMode(GL_MODELVIEW);
-    glColor4f(1, 1, 1, 1);
+    leave_the_canvas();
 }
 
 }  // namespace

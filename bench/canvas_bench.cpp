@@ -4,7 +4,8 @@
 // picture, and without the canvas, against the hand-written match scene
 // (bench/plain_scene.cpp) letterboxed with glViewport and an orthographic
 // projection alone; in the game's own 1024 x 768 window, in a 1600 x 900
-// window and full screen on a 1920 x 1200 display, all in one window, rounds
+// window and full screen on a 1920 x 1200 display, all in one window: the
+// ways take turns frame by frame within each round, the places' rounds
 // interleaved at random. Each frame is swapped, finished (glFinish) and held
 // to the 16 ms floor; the CPU time is the whole process's, the software
 // rasteriser's threads counted (Mesa's llvmpipe is asked to draw on the
@@ -14,6 +15,7 @@
 #include <GL/freeglut.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +33,7 @@
 
 namespace {
 
-const int FRAMES = 40;  // a round, about two thirds of a second at the floor
+const int FRAMES = 20;  // a round: this many frames of each way, about 1.3 s at the floor
 const int ROUNDS = 15;
 const auto FLOOR = std::chrono::microseconds(16000);
 
@@ -97,53 +99,69 @@ void game_frame() {
     game_phase = 1;
 }
 
-// Range 0: the place. Ways: "viewport", "picture" (the game on either
-// canvas path), "plain" (the game without the canvas), "hand".
-void run_round(benchmark::State& state, const std::string& way) {
-    const Place& place = PLACES[state.range(0)];
-    if (!open_window() || !move_to(place)) {
-        state.SkipWithError("no display of 1920 x 1200, or no source folder");
-        return;
-    }
-    if (way == "plain")
+// One way of drawing the frame: the game on either canvas path or without
+// the canvas, or the hand-written scene.
+enum class Way { VIEWPORT, PICTURE, PLAIN, HAND };
+// The ways in the order they take turns; the game without the canvas last,
+// as it runs only in its own window.
+struct NamedWay {
+    Way way;
+    const char* name;
+};
+const NamedWay IN_TURN[] = {
+    {Way::VIEWPORT, "viewport"}, {Way::HAND, "hand"}, {Way::PICTURE, "picture"}, {Way::PLAIN, "plain"}};
+
+// One frame of the way, swapped and finished: its CPU and wall seconds,
+// then the rest of the floor. Each way starts from the state the window
+// had before its first frame.
+void timed_frame(Way way, const Place& place, double& cpu, double& wall) {
+    if (way == Way::PLAIN)
         window_size.use_canvas(0, 0);
-    else
-        window_size.use_canvas(1024, 768, way == "viewport" ? CanvasPath::VIEWPORT : CanvasPath::PICTURE);
-    // Each way starts from the state the window had before its first frame.
+    else if (way != Way::HAND)
+        window_size.use_canvas(1024, 768, way == Way::VIEWPORT ? CanvasPath::VIEWPORT : CanvasPath::PICTURE);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    bool hand = way == "hand";
-    if (hand) {
+    if (way == Way::HAND) {
         place_plain_scene(place.width, place.height);
     } else {
         record_reshape(place.width, place.height);
         frame_hooks = {nullptr, run_game_phase};
     }
-    system_state.dt = 0.02f;
-    RoundTimer timer = start_round(true);
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (hand)
-            draw_plain_scene();
-        else
-            game_frame();
-        glutSwapBuffers();
-        glFinish();
-        std::this_thread::sleep_until(start + FLOOR);
-    }
-    end_round(timer, way + "/" + place.name, state);
+    auto start = std::chrono::steady_clock::now();
+    double cpu_start = cpu_seconds(true), wall_start = wall_seconds();
+    if (way == Way::HAND)
+        draw_plain_scene();
+    else
+        game_frame();
+    glutSwapBuffers();
+    glFinish();
+    cpu += cpu_seconds(true) - cpu_start;
+    wall += wall_seconds() - wall_start;
     frame_hooks = {nullptr, nullptr};
     glPopAttrib();
+    std::this_thread::sleep_until(start + FLOOR);
 }
 
-void BM_GameOnTheViewportPath(benchmark::State& state) { run_round(state, "viewport"); }
-void BM_GameOnThePicturePath(benchmark::State& state) { run_round(state, "picture"); }
-void BM_GameWithoutTheCanvas(benchmark::State& state) { run_round(state, "plain"); }
-void BM_HandWrittenScene(benchmark::State& state) { run_round(state, "hand"); }
+// Range 0: the place. Each iteration is one frame of every way in turn
+// (the game without the canvas only in its own window), so that the ways
+// share the machine's load frame by frame.
+void BM_FramesInTurn(benchmark::State& state) {
+    const Place& place = PLACES[state.range(0)];
+    if (!open_window() || !move_to(place)) {
+        state.SkipWithError("no display of 1920 x 1200, or no source folder");
+        return;
+    }
+    system_state.dt = 0.02f;
+    const size_t ways = state.range(0) == 0 ? 4 : 3;
+    double cpu[4] = {}, wall[4] = {};
+    for (auto _ : state)
+        for (size_t w = 0; w < ways; ++w) timed_frame(IN_TURN[w].way, place, cpu[w], wall[w]);
+    double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    for (size_t w = 0; w < ways; ++w)
+        record_round(std::string(IN_TURN[w].name) + "/" + place.name, cpu[w] * 1e6 / frames, wall[w] * 1e6 / frames);
+    window_size.use_canvas(0, 0);
+}
 
-BENCHMARK(BM_GameOnTheViewportPath)->DenseRange(0, 2)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameOnThePicturePath)->DenseRange(0, 2)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameWithoutTheCanvas)->Arg(0)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HandWrittenScene)->DenseRange(0, 2)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesInTurn)->DenseRange(0, 2)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 void print_tables() {
     std::vector<CaseKey> cases;

@@ -187,6 +187,11 @@ void Canvas::read_viewport(int32_t box[4]) const {
     to_canvas(gl_box[1], gl_box[3], height, shown_y, shown_height, box[1], box[3]);
 }
 
+float Canvas::drawn_scale() const {
+    if (!active() || path != CanvasPath::VIEWPORT || shown_height <= 0) return 1;
+    return float(shown_height) / float(height);
+}
+
 void Canvas::set_window_size(int w, int h) {
     window_width = std::max(w, 1);
     window_height = std::max(h, 1);

@@ -28,11 +28,13 @@
 ///   texts, primitives. The framework's viewport calls place their viewports
 ///   in the picture (set_2d_projection, the windows' reshape and GL set-up,
 ///   SavedDrawState) and its readers of the viewport read canvas pixels
-///   (draw_text, draw_text_fast, picking); a program's own viewports go
-///   through set_viewport and read_viewport. What is not scaled there:
-///   glViewport, glScissor, glReadPixels, glCopyPixels, glCopyTexImage2D,
-///   glDrawPixels and glBitmap work in window pixels, and lines and points
-///   keep their widths in window pixels. Such a program takes PICTURE.
+///   (draw_text, draw_text_fast, picking), and the flat-colour primitives
+///   scale their sizes; a program's own viewports go through set_viewport
+///   and read_viewport. What is not scaled there: glViewport, glScissor,
+///   glReadPixels, glCopyPixels, glCopyTexImage2D, glDrawPixels and glBitmap
+///   work in window pixels, and a program's own glLineWidth and glPointSize
+///   are window pixels (a width times drawn_scale() keeps its canvas size).
+///   A program that needs the rest takes PICTURE.
 ///
 /// GLACIBALL_CANVAS_PATH=picture or =viewport in the environment overrides
 /// the program's choice (to compare the two, or for a driver that draws one
@@ -77,6 +79,9 @@ struct Canvas {
     /// The GL viewport in canvas pixels (x, y, width, height): what
     /// set_viewport was given.
     void read_viewport(int32_t box[4]) const;
+    /// Window pixels a canvas pixel covers as the frame is drawn: the
+    /// picture's scale on the viewport path, else 1.
+    float drawn_scale() const;
     /// A window position (pixels, y from the top) in canvas pixels, y from
     /// the bottom as the mouse counts: the picture's top row reads height.
     /// Outside the picture the numbers run on beyond the canvas.

@@ -253,6 +253,8 @@ TEST_P(CanvasFrame, ViewportsAreGivenAndReadInCanvasPixels) {
     const GLint scaled[4] = {512, 384, 512, 256}, as_given[4] = {400, 200, 400, 200};
     expect_viewport(viewport, GetParam().path == CanvasPath::VIEWPORT ? scaled : as_given);
     expect_viewport_in_canvas_pixels(400, 200, 400, 200);
+    // Widths in window pixels for a canvas pixel: 1.28 where the viewport scales, else the picture does.
+    EXPECT_FLOAT_EQ(canvas.drawn_scale(), GetParam().path == CanvasPath::VIEWPORT ? 1.28f : 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CanvasFrame, ::testing::ValuesIn(FRAME_CASES),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/canvas.h"
 #include "match/controls.h"
 #include "media/font.h"
 #include "platform/key_codes.h"
@@ -62,17 +63,6 @@ const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
 const float PAD = 10, GAP = 14;  // inside the panel's edge, between the columns
 const float INK_MARGIN = 1.08f;  // text_width leaves out the left bearings, which the drawn glyphs keep
 
-// "A, B": the names that are not "", joined.
-std::string joined(std::initializer_list<std::string> names) {
-    std::string out;
-    for (const std::string& n : names) {
-        if (n.empty()) continue;
-        if (!out.empty()) out += ", ";
-        out += n;
-    }
-    return out;
-}
-
 // Whether the actions' keys (field &ControlBinding::key) or pad buttons are all as by default.
 bool as_default(std::initializer_list<Action> actions, int ControlBinding::*field) {
     for (Action a : actions)
@@ -93,6 +83,16 @@ void fill_rect(float x0, float y0, float x1, float y1, GLenum mode) {
 }
 
 }  // namespace
+
+std::string joined(std::initializer_list<std::string> names) {
+    std::string out;
+    for (const std::string& n : names) {
+        if (n.empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
 
 std::string plate_key_name(int key) {
     for (const NamedCode& k : FRENCH_KEYS)
@@ -160,7 +160,7 @@ void draw_keys_plate() {
     glColor4f(14 / 255.0f, 28 / 255.0f, 50 / 255.0f, 0.85f);
     fill_rect(left, bottom, KEYS_PLATE_RIGHT, KEYS_PLATE_TOP, GL_QUADS);
     glColor4f(196 / 255.0f, 226 / 255.0f, 246 / 255.0f, 0.85f);
-    glLineWidth(2);
+    glLineWidth(2 * canvas.drawn_scale());  // two canvas pixels, however the canvas is drawn
     fill_rect(left, bottom, KEYS_PLATE_RIGHT, KEYS_PLATE_TOP, GL_LINE_LOOP);
     glLineWidth(1);
     glPopAttrib();

@@ -45,8 +45,9 @@ extern Ball ball;
 extern int32_t ball_holder;      // id of the last player who touched the ball; 0 at start
 extern int32_t selected_player;  // index of the left player the user runs; 5 at start
 
-void place_teams();         // both teams in the kick-off formation with their defaults
-void start_match();         // place_teams, the ball at kick-off and a new drop-ball watch
+void place_teams();  // both teams in the kick-off formation with their defaults
+// place_teams, the ball at kick-off, a new drop-ball watch and the match clock at 0:00.
+void start_match();
 void centre_ball(Ball& b);  // (512, 384) with velocity (10, 10)
 // A ball still on an axis and within EDGE_BAND of that axis's edge gets
 // THROW_IN_SPEED back into the pitch on it.

@@ -445,6 +445,9 @@ bool terminal_takes_utf8();
 std::string text_for_terminal(const std::string& text);
 /// text_for_terminal of the text and a newline on standard error, flushed.
 void write_error_line(const std::string& text);
+/// Appends the UTF-8 form of a code point (U+0000-U+10FFFF; a surrogate gets
+/// the three bytes of its value, which UTF-8 readers take as invalid).
+void append_utf8(std::string& out, uint32_t code);
 
 //---- Console code page (console_code_page.cpp) ----------------------------
 /// The console's DOS code page (437/850) for the accented Latin-1 letters;

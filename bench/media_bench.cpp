@@ -121,7 +121,13 @@ void BM_FirstUseOfNewGlyphs(benchmark::State& state) {
     state.counters["s/glyph"] = benchmark::Counter(double(state.iterations()) * glyphs,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FirstUseOfNewGlyphs)->Arg(13)->Arg(40)->Arg(80)->Iterations(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstUseOfNewGlyphs)
+    ->Arg(13)
+    ->Arg(40)
+    ->Arg(80)
+    ->Iterations(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 long resident_kb() {
     std::ifstream statm("/proc/self/statm");

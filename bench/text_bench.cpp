@@ -54,9 +54,10 @@ std::string latin1_line(int characters) {
 // French, Greek and Cyrillic words and symbols beyond Latin-1, as UTF-8,
 // cut to this many code points.
 std::string mixed_line(int characters) {
-    const std::string words = "Le gardien d\xC3\xA9gage \xE2\x80\x94 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 "
-                              "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 5 \xE2\x82\xAC \xE2\x84\xA2 "
-                              "\xC5\x93uvre \xE2\x80\x9C\xC2\xAB but \xC2\xBB\xE2\x80\x9D ";
+    const std::string words =
+        "Le gardien d\xC3\xA9gage \xE2\x80\x94 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 "
+        "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 5 \xE2\x82\xAC \xE2\x84\xA2 "
+        "\xC5\x93uvre \xE2\x80\x9C\xC2\xAB but \xC2\xBB\xE2\x80\x9D ";
     std::string line;
     int count = 0;
     for (size_t i = 0; count < characters; i = (i + 1) % words.size()) {

@@ -15,14 +15,12 @@ extern int32_t key_counters[256];
 /// new count from the old one and the previous and present bytes of its
 /// snapshot (bit 7 down, bit 0 toggled on every press).
 int32_t next_key_count(int32_t count, uint8_t prev_byte, uint8_t byte);
-/// The characters typed since the last frame, as UTF-8, in either window
-/// (the native one through the X input method, so that dead keys and Compose
-/// give the characters they make: "^" then "e" is "\xC3\xAA"; GLUT's window
-/// gives each key's Latin-1 character, a dead key's own "^" as it is, nothing
-/// for Compose or for a character beyond Latin-1). Backspace,
-/// Enter, Escape, Tab and the other control keys are not in it: they are read
-/// from key_counters. Set by the keyboard update; empty in a frame where
-/// nothing was typed.
+/// The characters typed since the last frame, as UTF-8, in either window,
+/// through the X input method, so that dead keys and Compose give the
+/// characters they make ("^" then "e" is "\xC3\xAA"; without an input method,
+/// each key's own character). Backspace, Enter, Escape, Tab and the other
+/// control keys are not in it: they are read from key_counters. Set by the
+/// keyboard update; empty in a frame where nothing was typed.
 extern std::string typed_text;
 
 struct MouseState {

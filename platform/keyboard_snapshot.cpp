@@ -2,6 +2,7 @@
 // and by the native window's X key events. GLUT reports ordinary keys as
 // characters and the others as special codes, X as key symbols; all are
 // translated here into the one virtual-key space of the key table.
+#include "platform/detail/input_method.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
@@ -119,6 +120,7 @@ void press(int code, bool down) {
 
 void on_char_down(unsigned char key, int, int) {
     set_key_down(key_code_of_char(key, glutGetModifiers()), true);
+    if (glut_typing_through_input_method()) return;  // its characters came from the input method
     // GLUT's character is Latin-1: its code point is its value.
     std::string character;
     append_utf8(character, key);
@@ -207,6 +209,7 @@ int key_code_of_x_button(unsigned button) {
 }
 
 void attach_keyboard_to_window() {
+    attach_typing_to_glut_window();
     glutIgnoreKeyRepeat(1);
     glutKeyboardFunc(on_char_down);
     glutKeyboardUpFunc(on_char_up);

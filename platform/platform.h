@@ -38,8 +38,9 @@ void read_keyboard_state(uint8_t state[256]);
 void set_key_down(int code, bool down);  ///< one press or release of a code
 void reset_keyboard_state();             ///< all keys up, toggles off, no text typed
 /// Text typed in either window, as UTF-8, kept in order until the frame takes
-/// it: GLUT's characters (Latin-1) and the native window's (through the X
-/// input method: dead keys and Compose give the characters they make). The
+/// it: the characters the X input method makes of the key presses (dead keys
+/// and Compose give the characters they make; glut_typing.cpp shows GLUT's
+/// presses to it), or GLUT's own Latin-1 characters without one. The
 /// control characters (Backspace, Tab, Enter, Escape, Delete, C0 and C1) are
 /// left out: they stay keys of the snapshot. At most TYPED_TEXT_BYTES wait;
 /// what comes past them is dropped.

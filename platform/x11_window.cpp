@@ -1,5 +1,6 @@
 // x11_window.cpp: top-level X windows with a GLX context, and their events
 // taken as window messages.
+#include "platform/detail/input_method.h"
 #include "platform/detail/x11_error_trap.h"
 #include "platform/platform.h"
 
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,12 +45,12 @@ struct KnownStyle {
 std::vector<KnownStyle> known_styles;
 const uint32_t FRAME_PARTS = STYLE_BORDER | STYLE_SIZING_FRAME | STYLE_CAPTION;
 
-// The input method (dead keys, Compose) of the connection, and each window's
-// input context; without them keys give their characters through XLookupString.
-XIM input_method = nullptr;
+// Each window's input context (dead keys, Compose), made at its first key
+// press, so that a program that never types pays nothing for the input
+// method; without one, keys give their characters through XLookupString.
 struct KnownContext {
     Window window;
-    XIC context;
+    XIC context;  // nullptr: the display has no input method
 };
 std::vector<KnownContext> known_contexts;
 
@@ -69,52 +68,17 @@ const long WINDOW_EVENTS = StructureNotifyMask | PointerMotionMask | ButtonPress
 
 Display* display_of(void* handle) { return static_cast<Display*>(handle); }
 
-// The input method of the locale the environment names (a UTF-8 one when it
-// names none, so that the Compose table of Unicode is there), through the
-// server named by XMODIFIERS or else Xlib's own, which reads the Compose
-// table itself. The program's C library locale is put back as it was.
-XIM open_input_method(Display* d) {
-    const char* in_force = std::setlocale(LC_CTYPE, nullptr);
-    std::string kept = in_force ? in_force : "C";
-    const char* chosen = std::setlocale(LC_CTYPE, "");
-    if (!chosen || std::string(chosen) == "C" || std::string(chosen) == "POSIX") std::setlocale(LC_CTYPE, "C.UTF-8");
-    XIM method = nullptr;
-    if (XSupportsLocale()) {
-        if (XSetLocaleModifiers("")) method = XOpenIM(d, nullptr, nullptr, nullptr);
-        if (!method && XSetLocaleModifiers("@im=none")) method = XOpenIM(d, nullptr, nullptr, nullptr);
-    }
-    std::setlocale(LC_CTYPE, kept.c_str());
-    return method;
-}
-
 XIC context_of(Window w) {
     for (const KnownContext& k : known_contexts)
         if (k.window == w) return k.context;
     return nullptr;
 }
 
-// The characters of a key press, as the window's input context makes them.
-void type_characters(const XKeyEvent& e) {
-    XKeyEvent event = e;
-    char buffer[64];
-    KeySym symbol = 0;
-    XIC context = context_of(e.window);
-    if (!context) {
-        int length = XLookupString(&event, buffer, sizeof buffer, &symbol, nullptr);
-        std::string text;
-        for (int i = 0; i < length; ++i) append_utf8(text, static_cast<unsigned char>(buffer[i]));  // Latin-1
-        type_text(text);
-        return;
-    }
-    Status status = 0;
-    int length = Xutf8LookupString(context, &event, buffer, sizeof buffer, &symbol, &status);
-    if (status == XBufferOverflow) {
-        std::vector<char> more(size_t(length) + 1);
-        length = Xutf8LookupString(context, &event, more.data(), int(more.size()), &symbol, &status);
-        if (status == XLookupChars || status == XLookupBoth) type_text(std::string(more.data(), size_t(length)));
-        return;
-    }
-    if (status == XLookupChars || status == XLookupBoth) type_text(std::string(buffer, size_t(length)));
+XIC context_for_keys(Display* d, Window w) {
+    for (const KnownContext& k : known_contexts)
+        if (k.window == w) return k.context;
+    known_contexts.push_back({w, make_input_context(d, w)});
+    return known_contexts.back().context;
 }
 
 // The closest double-buffered RGBA visual: the format's sizes first, then
@@ -256,7 +220,6 @@ void* register_window_class(const char*) {
     motif_wm_hints = XInternAtom(d, "_MOTIF_WM_HINTS", False);
     // A held key repeats as presses alone, never as a release and a press.
     XkbSetDetectableAutoRepeat(d, True, nullptr);
-    input_method = open_input_method(d);
     registered_on = d;
     return d;
 }
@@ -296,14 +259,6 @@ unsigned long create_x11_window(void* handle, const char* class_name, const char
     XSetWMProtocols(d, w, &wm_delete_window, 1);
     XDefineCursor(d, w, XCreateFontCursor(d, XC_left_ptr));
     write_window_style(d, w, style);
-    if (input_method) {
-        XIC context = XCreateIC(input_method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, w,
-                                XNFocusWindow, w, nullptr);
-        if (context) {
-            known_contexts.push_back({w, context});
-            XSetICFocus(context);
-        }
-    }
     return w;
 }
 
@@ -405,8 +360,9 @@ bool next_window_message(void* handle, WindowMessage& message) {
         // sends what they make as a press of its own (key code 0, no key of
         // the snapshot); the snapshot sees every press as it came.
         XEvent as_sent = e;
-        bool taken = input_method && XFilterEvent(&e, None);
-        if (!taken && e.type == KeyPress) type_characters(e.xkey);
+        XIC context = e.type == KeyPress ? context_for_keys(d, e.xkey.window) : nullptr;
+        bool taken = XFilterEvent(&e, None);
+        if (!taken && e.type == KeyPress) type_key_characters(context, e.xkey);
         if (translate(d, as_sent, message)) return true;
     }
     return false;

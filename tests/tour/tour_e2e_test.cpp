@@ -390,17 +390,16 @@ TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
 }
 
 // F5's field: what is typed shows in it and Enter writes it on standard
-// output. A French layout with Compose on the right Alt key: the native
-// window reads the keys through the X input method, so "^" then "e" is one
-// e circumflex and Compose o e is oe; GLUT's window gives each key's Latin-1
-// character as it is (the dead key's own "^"), and none for Compose.
+// output. A French layout with Compose on the right Alt key: either window
+// reads the keys through the X input method, so "^" then "e" is one e
+// circumflex and Compose o e is oe.
 TEST(Tour, TypedTextFillsTheFieldAndEnterSendsIt) {
     struct Case {
         std::vector<std::string> arguments;
         std::string sent;
     } cases[] = {
         {{"--native"}, "Saisie : \xC3\xAA\xC3\xA9\xC5\x93z\n"},
-        {{}, "Saisie : ^e\xC3\xA9oez\n"},
+        {{}, "Saisie : \xC3\xAA\xC3\xA9\xC5\x93z\n"},
     };
     for (const Case& c : cases) {
         TourRun tour;

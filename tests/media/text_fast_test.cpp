@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 
 #include "media/font.h"
@@ -428,15 +427,25 @@ TEST(TextFast, ThePagesStopAtTheirBound) {
     EXPECT_EQ(last.page, 0u);
 }
 
-long resident_kb() {
+// The program's memory in use: its resident pages; under AddressSanitizer,
+// whose quarantine keeps what is freed resident a while, the bytes its heap
+// holds (the GL driver's textures and buffers among them).
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
+#endif
+long memory_in_use_kb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     std::ifstream statm("/proc/self/statm");
     long total = 0, resident = 0;
     statm >> total >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 // Hostile amounts of text: each case draws 16 MB of text (below the window,
-// where the GL draws nothing) and the program's resident memory must stay
+// where the GL draws nothing) and the program's memory in use must stay
 // within the case's bound of what it was after a first, small text.
 TEST(TextFast, SixteenMegabytesOfDistinctTextKeepMemoryFlat) {
     open_test_window();
@@ -448,12 +457,15 @@ TEST(TextFast, SixteenMegabytesOfDistinctTextKeepMemoryFlat) {
         void (*fill)(std::string&, size_t);  // the next distinct text
         long bound_kb;
     } cases[] = {
+        // Each line a number of its own, then letters and accents.
         {"Latin-1 lines of 64 KB", 64 << 10,
          [](std::string& t, size_t n) {
              static unsigned counter = 0;
-             t.clear();
-             while (t.size() < n) t += "Ligne " + std::to_string(counter++) + " : \xC3\xA9t\xC3\xA9 ";
+             const char pattern[] = "Ligne \xC3\xA9t\xC3\xA9 ";
              t.resize(n);
+             for (size_t i = 0; i < n; ++i) t[i] = pattern[i % (sizeof pattern - 1)];
+             std::snprintf(&t[0], n, "%08u", counter++);
+             t[8] = ' ';
          },
          8 << 10},
         {"one line of 16 MB", TOTAL,
@@ -462,19 +474,26 @@ TEST(TextFast, SixteenMegabytesOfDistinctTextKeepMemoryFlat) {
              for (size_t i = 0; i < n; ++i) t[i] = char('a' + i % 26);
          },
          8 << 10},
-        {"invalid bytes", 64 << 10,
+        {"invalid bytes only", 64 << 10,
          [](std::string& t, size_t n) {
-             static std::mt19937 random(7);
+             static uint32_t state = 7;
              t.resize(n);
-             for (char& c : t) c = char(0x80 + random() % 0x80);
+             for (char& c : t) {
+                 state ^= state << 13, state ^= state >> 17, state ^= state << 5;  // xorshift
+                 // A stray continuation byte, or a lead byte no sequence has.
+                 c = char((state & 0x100) ? 0x80 | (state & 0x3F) : 0xF5 + state % 11);
+             }
          },
          8 << 10},
         // Every code point the face has is made once: the pages' bound holds.
         {"random code points of every plane", 64 << 10,
          [](std::string& t, size_t n) {
-             static std::mt19937 random(11);
+             static uint32_t state = 11;
              t.clear();
-             while (t.size() + 4 <= n) append_utf8(t, uint32_t(random() % 0x110000));
+             while (t.size() + 4 <= n) {
+                 state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+                 append_utf8(t, state % 0x110000);
+             }
          },
          (8 << 10) + long(ATLAS_PAGE_TEXELS * 4 / 1024)},
     };
@@ -483,15 +502,15 @@ TEST(TextFast, SixteenMegabytesOfDistinctTextKeepMemoryFlat) {
         c.fill(text, c.line_bytes);
         draw_text_fast(font, 0, -100, text.substr(0, 1000), 1);
         glFinish();
-        long before = resident_kb();
+        long before = memory_in_use_kb();
         for (size_t drawn = 0; drawn < TOTAL; drawn += c.line_bytes) {
             c.fill(text, c.line_bytes);
             draw_text_fast(font, 0, -100, text, 1);
         }
         glFinish();
-        long grown = resident_kb() - before;
+        long grown = memory_in_use_kb() - before;
         EXPECT_LT(grown, c.bound_kb) << c.name;
-        std::printf("%s: resident memory %+ld KB after 16 MB of text\n", c.name, grown);
+        std::printf("%s: memory in use %+ld KB after 16 MB of text\n", c.name, grown);
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -14,7 +14,6 @@
 
 #include "media/detail/glyph_pages.h"
 #include "media/detail/glyph_raster.h"
-#include "media/detail/texture_upload.h"
 #include "media/utf8.h"
 
 namespace {
@@ -125,20 +124,8 @@ GlyphAtlas build_atlas(const Font& font) {
         g.rows = float(b.rows);
         g.pen_advance = float(b.left + b.advance);
     }
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    // The same internal format as the font's own glyph textures.
-    bool uploaded = upload_packed_rows(GL_RGBA, width, height, GL_LUMINANCE_ALPHA, texels.data());
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    if (!uploaded) {
-        glDeleteTextures(1, &texture);
-        return atlas;
-    }
+    GLuint texture = make_glyph_texture(width, height, texels.data());
+    if (texture == 0) return atlas;
     atlas.texture = texture;
     atlas.more = make_glyph_pages(font);
     atlas.width = width;

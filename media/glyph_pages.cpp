@@ -12,7 +12,6 @@
 
 #include "media/detail/glyph_pages.h"
 #include "media/detail/glyph_raster.h"
-#include "media/detail/texture_upload.h"
 #include "media/utf8.h"
 
 namespace {
@@ -62,20 +61,9 @@ int page_side(int size, unsigned largest) {
 bool add_page(GlyphPages& p) {
     int64_t texels = int64_t(p.side) * p.side;
     if (p.side <= 0 || texels * int64_t(p.textures.size() + 1) > ATLAS_PAGE_TEXELS) return false;
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     std::vector<uint8_t> clear(size_t(texels) * 2, 0);
-    bool uploaded = upload_packed_rows(GL_RGBA, p.side, p.side, GL_LUMINANCE_ALPHA, clear.data());
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    if (!uploaded) {
-        glDeleteTextures(1, &texture);
-        return false;
-    }
+    GLuint texture = make_glyph_texture(p.side, p.side, clear.data());
+    if (texture == 0) return false;
     p.textures.push_back(texture);
     p.shelves.clear();
     p.used_height = 0;

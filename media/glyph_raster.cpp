@@ -2,7 +2,11 @@
 // as luminance-alpha texel pairs, whatever the bitmap's row order and depth.
 #include "media/detail/glyph_raster.h"
 
+#include <GL/gl.h>
+
 #include <stdexcept>
+
+#include "media/detail/texture_upload.h"
 
 namespace {
 
@@ -95,4 +99,19 @@ void copy_with_ring(const GlyphBitmap& b, uint8_t* cell, size_t row_bytes) {
             row[size_t(i + GLYPH_RING) * 2 + 1] = v;
         }
     }
+}
+
+uint32_t make_glyph_texture(int width, int height, const uint8_t* texels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    bool uploaded = upload_packed_rows(GL_RGBA, width, height, GL_LUMINANCE_ALPHA, texels);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    if (uploaded) return texture;
+    glDeleteTextures(1, &texture);
+    return 0;
 }

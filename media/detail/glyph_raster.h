@@ -39,3 +39,7 @@ GlyphBitmap glyph_bitmap(FT_Face face, unsigned code, unsigned largest, const st
 // -1 <= j <= rows, is what the glyph's own power-of-two texture holds at
 // (i mod its width, j mod its height), so that the cell samples as it does.
 void copy_with_ring(const GlyphBitmap& b, uint8_t* cell, size_t row_bytes);
+// A new linearly filtered texture of width x height luminance-alpha texel
+// pairs, in the internal format of the font's own glyph textures; the bound
+// texture is kept. 0 when the GL refuses it.
+uint32_t make_glyph_texture(int width, int height, const uint8_t* texels);

@@ -81,8 +81,7 @@ void text_scene_frame() {
     glColor3f(1, 1, 1);
     draw_text(true_type, 40, 248, phrase, 1);
     caption(218,
-            "La m\xEAme par draw_text_fast : un atlas, texte UTF-8 ; hors Latin-1, les glyphes de la police, "
-            "sinon un glyphe de remplacement");
+            "La m\xEAme par draw_text_fast : un atlas, texte UTF-8, les glyphes de la police ; sinon, remplacement");
     glColor3f(1, 1, 1);
     draw_text_fast(true_type, 40, 166, "Glaciball : \xC3\xA9t\xC3\xA9 comme hiver", 1);
     glColor3f(0.4f, 0.9f, 1.0f);

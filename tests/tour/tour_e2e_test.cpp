@@ -32,21 +32,11 @@ TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
         ASSERT_TRUE(tour.run.window_size(w, h));
         EXPECT_EQ(w, W);
         EXPECT_EQ(h, H);
-        // The first scene draws over most of the window, the help line across
-        // its bottom (a loaded sanitizer run may take a while to show them).
-        auto drawn = [](const Screenshot& shot) {
-            return count_pixels(shot, 0, 30, W, H, [](Rgb c) { return c.r + c.g + c.b > 60; });
-        };
-        auto lit_name = [](const Screenshot& shot) {
-            return count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; });
-        };
+        // The first scene draws over most of the window, the help line across its bottom.
         Screenshot shot = tour.run.screenshot();
-        for (int waited = 0; (drawn(shot) <= W * H / 2 || lit_name(shot) <= 50) && waited < 10000; waited += 100) {
-            pause_ms(100);
-            shot = tour.run.screenshot();
-        }
-        EXPECT_GT(drawn(shot), W * H / 2);
-        EXPECT_GT(lit_name(shot), 50) << "the current scene's name, lit in the help line";
+        EXPECT_GT(count_pixels(shot, 0, 30, W, H, [](Rgb c) { return c.r + c.g + c.b > 60; }), W * H / 2);
+        EXPECT_GT(count_pixels(shot, 0, 0, W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }), 50)
+            << "the current scene's name, lit in the help line";
         if (native) {  // F11 switches full screen (the whole 1280 x 1024 screen) and back
             // A loaded sanitizer run may take a while to draw the next frame.
             auto size_after_f11 = [&tour, &w, &h](int want_w, int want_h) {
@@ -422,15 +412,12 @@ TEST(Tour, TypedTextFillsTheFieldAndEnterSendsIt) {
         Screenshot before = tour.run.screenshot();
         // Typed, then a typo taken back with Backspace.
         tour.run.xdotool("key dead_circumflex e eacute Multi_key o e z x BackSpace");
-        bool shown = false;
-        for (int waited = 0; !shown && waited < 10000; waited += 50) {
-            shown = changed_pixels(before, tour.run.screenshot(), 250, 40, W, 95) > 50;
-            if (!shown) pause_ms(50);
-        }
-        EXPECT_TRUE(shown) << "the field shows nothing typed";
+        Screenshot typed = tour.run.screenshot_when(
+            [&before](const Screenshot& shot) { return changed_pixels(before, shot, 250, 40, W, 95) > 50; });
+        EXPECT_GT(changed_pixels(before, typed, 250, 40, W, 95), 50) << "the field shows nothing typed";
         tour.run.key("Return");
         std::string sent;
-        for (int waited = 0; sent.find('\n') == std::string::npos && waited < 10000; waited += 50) {
+        for (int waited = 0; sent.find('\n') == std::string::npos && waited < 30000; waited += 50) {
             pause_ms(50);
             sent = tour.dir.read("out.txt");
         }

@@ -1,7 +1,8 @@
 // text_fast.cpp: UTF-8 text from a font's glyph atlas, one vertex array a
-// page of the atlas (and another each 1024 glyphs of a long text): the quads draw_text's display lists would draw (as
-// two triangles each, which the GL draws with less work than quads), in the same projection, matrices and GL switches,
-// with the state put back afterwards.
+// page of the atlas (another each 1024 glyphs of a long text): the quads
+// draw_text's display lists would draw (as two triangles each, which the GL
+// draws with less work than quads), in the same projection, matrices and GL
+// switches, with the state put back afterwards.
 #include "media/text_fast.h"
 
 #include <GL/gl.h>
@@ -48,10 +49,6 @@ float draw_through_display_lists(const Font& font, float x, float y, const std::
     }
     return text_width(font, latin1, scale);
 }
-
-}  // namespace
-
-namespace {
 
 // The GL state the path draws in, set on the first draw of a text and put
 // back after its last: only what differs is changed, and only that is put

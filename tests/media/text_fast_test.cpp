@@ -39,6 +39,16 @@ std::string every_latin1_code(unsigned from = 11, unsigned to = 254) {
 
 std::vector<Rgba> whole_window() { return read_pixels(0, 0, 1024, 768); }
 
+// 2600 printable characters, and how far DejaVu 8 moves the pen over the first ones.
+std::string long_line() {
+    std::string text;
+    while (text.size() < 2600) text += every_latin1_code(33, 126);
+    return text;
+}
+float pen_before(size_t characters) {
+    return text_width_fast(font_of(TEST_FONT_PATH, 8), latin1_to_utf8(long_line().substr(0, characters)), 1);
+}
+
 TEST(Utf8, CodePointsAndReplacements) {
     const std::string R = "R";  // one replacement character
     struct Case {
@@ -132,6 +142,17 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
         {"DejaVu 40, scale 0.35", TEST_FONT_PATH, 40, line, 10, 200, 0.35f, GL_MODULATE, {1, 1, 1, 1}},
         {"DejaVu 13, fractional start", TEST_FONT_PATH, 13, line, 10.37f, 600.61f, 1, GL_MODULATE, {1, 1, 1, 1}},
         {"DejaVu 8, scale 3", TEST_FONT_PATH, 8, every_latin1_code(33, 126), 4, 400, 3, GL_MODULATE, {1, 1, 1, 1}},
+        // More glyphs than one draw takes (three draws), the window on the
+        // 1000th and the glyphs after it, past the first draw's last.
+        {"DejaVu 8, 2600 characters from far left",
+         TEST_FONT_PATH,
+         8,
+         long_line(),
+         -pen_before(1000),
+         500,
+         1,
+         GL_MODULATE,
+         {1, 1, 1, 1}},
     };
     for (const SameAsDrawText& c : cases) {
         const Font& font = font_of(c.font_path, c.size);
@@ -261,6 +282,11 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
     std::vector<float> before = snapshot();
     draw_text_fast(font, 10, 10, "Oz \xC3\xA9t\xC3\xA9", 1);
     EXPECT_EQ(snapshot(), before);
+    // Glyphs of further pages, rasterised as they come, then drawn again.
+    for (int twice = 0; twice < 2; ++twice) {
+        draw_text_fast(font, 10, 10, "Oz \xE2\x82\xAC \xC5\x93 \xCE\xB1\xD0\x96 \xC3\xA9", 1);
+        EXPECT_EQ(snapshot(), before) << twice;
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glDisableClientState(GL_COLOR_ARRAY);
     glMatrixMode(GL_MODELVIEW);

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "frame/canvas.h"
 #include "media/glyph_atlas.h"
 #include "media/utf8.h"
 
@@ -64,8 +65,8 @@ struct TextState {
 
     void begin(float x, float y, float scale) {
         set = true;
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
+        int32_t viewport[4];  // canvas pixels when the program draws on one
+        canvas.read_viewport(viewport);
         glGetIntegerv(GL_MATRIX_MODE, &mode);
         // A projection in window pixels, and the scale applied to the glyphs,
         // not to the start point, as draw_text sets them.

@@ -13,7 +13,8 @@
 /// in the whole program: a program's own XOpenDisplay of the default display
 /// gets this shared connection (its events come into the queue GLUT reads,
 /// and its XCloseDisplay only flushes); separate_display_connection gives a
-/// connection of its own.
+/// connection of its own. XNextEvent is the framework's too (glut_typing.cpp):
+/// it shows GLUT's key presses to the input method, events kept as they are.
 bool display_named();        ///< DISPLAY is set and not empty
 bool display_reachable();    ///< the connection is open, opening it if need be
 void* display_connection();  ///< the X Display of the connection; nullptr without one

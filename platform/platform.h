@@ -29,6 +29,8 @@
 ///   console_code_page.h   Console code page
 ///   window_identity.h     Window identity
 ///   key_codes.h, pad_codes.h: the key and pad button codes (no source)
+///   detail/input_method.h: the X input method of both windows (input_method.cpp,
+///   glut_typing.cpp), internal to the library
 #pragma once
 
 #include "platform/console_code_page.h"

@@ -2,6 +2,7 @@
 /// terminal_text.h: messages on standard error in the terminal's encoding.
 /// (platform: platform/terminal_text.cpp) One of the services platform/platform.h lists.
 #pragma once
+#include <cstdint>
 #include <string>
 
 /// Every message the framework writes to standard error goes through here:
@@ -18,3 +19,6 @@ bool terminal_takes_utf8();
 std::string text_for_terminal(const std::string& text);
 /// text_for_terminal of the text and a newline on standard error, flushed.
 void write_error_line(const std::string& text);
+/// Appends the UTF-8 form of a code point (U+0000-U+10FFFF; a surrogate gets
+/// the three bytes of its value, which UTF-8 readers take as invalid).
+void append_utf8(std::string& out, uint32_t code);

@@ -397,12 +397,19 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
 
 // The left stick moves the title menu as the d-pad does: one item a push, however long held.
 TEST_F(GameWithPad, TheLeftStickMovesTheTitleMenu) {
-    hold_axis(ABS_Y, 32767, 400);  // the stick down (the kernel's down is positive), held
-    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted, QUITTER not";
-    hold_axis(ABS_Y, 32767, 100);
+    // The stick down (the kernel's down is positive), held: one step, however long it is held.
+    pad->move(ABS_Y, 32767);
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted";
+    pause_ms(400);
+    pad->move(ABS_Y, 0);
+    EXPECT_TRUE(highlighted(1)) << "QUITTER not";
+    // Each push is held until the highlight has moved, so that a slow frame cannot miss it.
+    pad->move(ABS_Y, 32767);
     EXPECT_TRUE(highlighted(2)) << "QUITTER highlighted";
-    hold_axis(ABS_Y, -32768, 100);
+    pad->move(ABS_Y, 0);
+    pad->move(ABS_Y, -32768);
     EXPECT_TRUE(highlighted(1)) << "up again";
+    pad->move(ABS_Y, 0);
     tap(BTN_START);
     EXPECT_TRUE(menu_gone()) << "REPRENDRE PARTIE taken";
 }

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "match/controls.h"
+#include "match/second_player.h"
 #include "match/user_player.h"
 #include "media/sprite.h"
 
@@ -25,7 +26,7 @@ void touch_ball(Player& player) {
     if (player.id != ball_holder) {
         send_ball_away(player);
         ball_holder = player.id;
-    } else if (action_held(ACTION_KICK) && player.side == 0) {
+    } else if ((action_held(ACTION_KICK) && player.side == 0) || second_player_kicks(player)) {
         send_ball_away(player);
     } else {
         // The ball keeps its velocity, so the frame's ball motion moves it off him again.
@@ -37,7 +38,7 @@ void touch_ball(Player& player) {
 void draw_player(const Player& player) {
     glColor3f(1, 1, 1);
     if (pointer_over(player)) glColor3f(1, 0, 0);
-    if (player.index == selected_player && player.side == 0) glColor3f(0, 1, 1);
+    if ((player.index == selected_player && player.side == 0) || runs_second_man(player)) glColor3f(0, 1, 1);
     draw_image(image_table[player.id + 1], float(player.x), float(player.y), SPRITE_SCALE, SPRITE_SCALE, 0);
     glColor3f(1, 1, 1);
 }

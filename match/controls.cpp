@@ -1,10 +1,13 @@
 // controls.cpp: the actions read from the key counters and the gamepads.
 #include "match/controls.h"
 
+#include <algorithm>
+
 #include "frame/gamepads.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "match/match_state.h"
+#include "match/second_player.h"
 
 const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT] = {
     {"up", keys::UP, pads::DPAD_UP},
@@ -29,27 +32,42 @@ namespace {
 
 float quit_held_since = -1;  // now_ms when the quit button went down; -1 while up
 
-// The highest counter of the action's pad button over the connected pads.
+// The highest counter of the action's pad button over the first player's pads.
 int32_t pad_count(Action action) {
-    int button = control_bindings[action].pad_button;
-    if (button < 0 || button >= pads::BUTTON_COUNT) return 0;
     int32_t most = 0;
-    for (const Gamepad& pad : gamepads)
-        if (pad.connected && pad.counters[button] > most) most = pad.counters[button];
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (i != second_player.pad) most = std::max(most, pad_button_count(gamepads[i], action));
     return most;
 }
 
 bool stick_pushed(Action action) {
-    for (const Gamepad& pad : gamepads) {
-        if (!pad.connected) continue;
-        if ((action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
-            (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN))
-            return true;
-    }
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (i != second_player.pad && pad_stick_pushed(gamepads[i], action)) return true;
     return false;
 }
 
 }  // namespace
+
+int32_t pad_button_count(const Gamepad& pad, Action action) {
+    int button = control_bindings[action].pad_button;
+    if (!pad.connected || button < 0 || button >= pads::BUTTON_COUNT) return 0;
+    return pad.counters[button];
+}
+
+bool pad_stick_pushed(const Gamepad& pad, Action action) {
+    if (!pad.connected) return false;
+    return (action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
+           (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN);
+}
+
+bool held_long_enough(int32_t count, float& since_ms) {
+    if (count == 0) {
+        since_ms = -1;
+        return false;
+    }
+    if (since_ms < 0 || count == 1) since_ms = now_ms;
+    return now_ms - since_ms >= QUIT_HOLD_MS;
+}
 
 bool action_held(Action action) {
     return key_counters[control_bindings[action].key] > 0 || pad_count(action) > 0 || stick_pushed(action);
@@ -57,32 +75,27 @@ bool action_held(Action action) {
 
 bool action_pressed(Action action) {
     if (key_counters[control_bindings[action].key] == 1) return true;
-    int button = control_bindings[action].pad_button;
-    if (button < 0 || button >= pads::BUTTON_COUNT) return false;
-    for (const Gamepad& pad : gamepads)
-        if (pad.connected && pad.counters[button] == 1) return true;
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (i != second_player.pad && pad_button_count(gamepads[i], action) == 1) return true;
     return false;
 }
 
 bool quit_requested() {
     if (key_counters[control_bindings[ACTION_QUIT].key] == 1) return true;
-    if (pad_count(ACTION_QUIT) == 0) {
-        quit_held_since = -1;
-        return false;
-    }
-    if (quit_held_since < 0 || pad_count(ACTION_QUIT) == 1) quit_held_since = now_ms;
-    return now_ms - quit_held_since >= QUIT_HOLD_MS;
+    return held_long_enough(pad_count(ACTION_QUIT), quit_held_since);
 }
 
-void select_nearest_player() {
-    int32_t best = 0;
-    double nearest = ball_distance(ball, left_team[0].x, left_team[0].y);
-    for (int32_t i = 1; i < TEAM_SIZE; ++i) {
-        double d = ball_distance(ball, left_team[i].x, left_team[i].y);
+int32_t nearest_to_ball(const Team& team, int32_t first_index) {
+    int32_t best = first_index;
+    double nearest = ball_distance(ball, team[first_index].x, team[first_index].y);
+    for (int32_t i = first_index + 1; i < TEAM_SIZE; ++i) {
+        double d = ball_distance(ball, team[i].x, team[i].y);
         if (d < nearest) {
             nearest = d;
             best = i;
         }
     }
-    selected_player = best;
+    return best;
 }
+
+void select_nearest_player() { selected_player = nearest_to_ball(left_team, 0); }

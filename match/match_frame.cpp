@@ -12,6 +12,7 @@
 #include "match/controls.h"
 #include "match/match_state.h"
 #include "match/phases.h"
+#include "match/second_player.h"
 #include "match/sound_cues.h"
 #include "match/user_player.h"
 #include "media/font.h"
@@ -33,6 +34,7 @@ void draw_score() {
 
 // The one order of a frame; with drawing off, only what changes the match runs.
 void play_frame(bool drawing) {
+    update_second_player();
     // Both tests run; the rest of the frame runs in full either way.
     if (ball_distance(ball, 51, 384) <= GOAL_RADIUS) game_phase = 3;
     if (ball_distance(ball, 963, 384) <= GOAL_RADIUS) game_phase = 4;
@@ -41,7 +43,10 @@ void play_frame(bool drawing) {
     // after all twelve, so every touch sees it where the last frame left it.
     const Ball before_touches = ball;
     for (Player& p : right_team) {
-        run_computer_rules(p);
+        if (runs_second_man(p))
+            move_second_man(p);
+        else
+            run_computer_rules(p);
         if (drawing) draw_player(p);
         touch_ball(p);
         update_right_marks(p);
@@ -63,6 +68,7 @@ void play_frame(bool drawing) {
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
         draw_score();
+        draw_second_player_texts();
         draw_goal_message();
     }
 }

@@ -48,14 +48,26 @@ void attach_keyboard_to_window();
 /// The virtual-key code of a GLUT key event (0 when unmapped).
 int key_code_of_char(unsigned char key, int glut_modifiers);
 int key_code_of_special(int glut_special_key);
+/// Per key place (the kernel's scan code, key_codes.h's key_places): the same
+/// down and toggle bits, fed by the same events. The native window knows each
+/// event's place; a GLUT event's place is the key that types its character
+/// (or its modifier) in the display's keyboard layout.
+void read_key_places(uint8_t state[256]);
+void set_key_place_down(int place, bool down);
+/// The place of the key typing this character, of this GLUT special key, of
+/// this X key code; 0 when none.
+int key_place_of_char(unsigned char key);
+int key_place_of_special(int glut_special_key);
+int key_place_of_x_keycode(unsigned keycode);
 
 //---- Gamepads (gamepad_decoder.cpp, gamepad_devices.cpp) -----------------
 /// Pads on Linux's event interface. The decoder turns a byte stream of the
 /// kernel's input_event records into a pad's report; the devices side finds
 /// the pads among /dev/input/event* (gamepad buttons and two axes), follows
 /// them being plugged in and out (inotify on the folder) and reads what each
-/// has sent, never waiting. GLACIBALL_GAMEPAD may name a device file or a pipe
-/// of input_event records to read as the first pad. frame/gamepads.h turns
+/// has sent, never waiting. GLACIBALL_GAMEPAD may name device files or pipes
+/// of input_event records, up to four separated by ':', to read as pads 0, 1,
+/// ... (an empty name leaves its pad to the devices). frame/gamepads.h turns
 /// the reports into per-frame state once a frame.
 namespace pads {
 

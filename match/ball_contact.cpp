@@ -38,9 +38,10 @@ void touch_ball(Player& player) {
 void draw_player(const Player& player) {
     glColor3f(1, 1, 1);
     if (pointer_over(player)) glColor3f(1, 0, 0);
-    if ((player.index == selected_player && player.side == 0) || runs_second_man(player)) glColor3f(0, 1, 1);
+    if (player.index == selected_player && player.side == 0) glColor3f(0, 1, 1);
     draw_image(image_table[player.id + 1], float(player.x), float(player.y), SPRITE_SCALE, SPRITE_SCALE, 0);
     glColor3f(1, 1, 1);
+    draw_second_man_mark(player);
 }
 
 void draw_ball(const Ball& b) { draw_image(image_table[BALL_SLOT], b.x, b.y, SPRITE_SCALE, SPRITE_SCALE, 0); }

@@ -8,8 +8,8 @@ const double CONTACT_RADIUS = 40;  // a player this near the ball touches it
 // Strikes the ball away (not the holder), or as holder kicks it (left team, T held; the second
 // player's man, his kick held) or carries it.
 void touch_ball(Player& player);
-// The player's picture at a quarter size: red under the pointer, cyan for the user's player and
-// the second player's man.
+// The player's picture at a quarter size: red under the pointer, cyan for the user's player; a
+// cyan ring around the second player's man.
 void draw_player(const Player& player);
 // The ball's picture at a quarter size in the current colour.
 void draw_ball(const Ball& b);

@@ -58,6 +58,8 @@ bool second_action_held(SecondAction action);
 bool second_action_pressed(SecondAction action);
 // The right team's man nearest the ball, the keeper left out (the lower index when two are as near).
 int32_t nearest_second_man();
+// A cyan ring around player two's man; nothing for any other player.
+void draw_second_man_mark(const Player& player);
 // While two play: the score plate's labels "J1" and "J2", and "JOUEUR 2" for
 // a while after he joined.
 void draw_second_player_texts();

@@ -177,7 +177,7 @@ TEST_F(PictureTexts, JoueurDeuxShowsForAMomentWhenHeJoins) {
         game_phase = 1;
         run_match_frame();
         std::vector<Rgba> shot = read_screen();
-        Box message = find(shot, 300, 420, 724, 520, [](Rgba p) { return p.r < 60 && p.g > 200 && p.b > 200; });
+        Box message = find(shot, 300, 420, 724, 520, [](Rgba p) { return p.r > 200 && p.g > 200 && p.b < 60; });
         EXPECT_EQ(!message.empty(), a.shown) << a.age_ms;
         if (a.shown) {
             EXPECT_NEAR((message.x0 + message.x1) / 2, 512, 12);

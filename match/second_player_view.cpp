@@ -1,6 +1,9 @@
-// second_player_texts.cpp: what the match shows of a second player: the
-// score plate's labels for two players, and "JOUEUR 2" when he joins.
+// second_player_view.cpp: what the match shows of a second player: the ring
+// around his man, the score plate's labels for two players, and "JOUEUR 2"
+// when he joins.
 #include <GL/gl.h>
+
+#include <cmath>
 
 #include "frame/system_state.h"
 #include "match/second_player.h"
@@ -25,6 +28,12 @@ const ScoreLabel LABELS[] = {
     {75, 67, 113, "J1", 150 / 255.f, 1.0f, 150 / 255.f},
 };
 const float COVER_BOTTOM = 736, COVER_TOP = 752;
+
+// A cyan tint, the first player's mark, turns the right team's yellow
+// jerseys the green of the grass; a cyan ring shows his man instead.
+const double RING_RADIUS = 20;
+const float RING_WIDTH = 2;
+const int RING_SEGMENTS = 32;
 
 const float JOINED_Y = 470;
 const float JOINED_SCALE = 0.6f;
@@ -54,6 +63,22 @@ void draw_labels() {
 
 }  // namespace
 
+void draw_second_man_mark(const Player& player) {
+    if (!runs_second_man(player)) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glLineWidth(RING_WIDTH);
+    glColor3f(0, 1, 1);
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < RING_SEGMENTS; ++i) {
+        double a = 2 * M_PI * i / RING_SEGMENTS;
+        glVertex2f(float(player.x + RING_RADIUS * std::cos(a)), float(player.y + RING_RADIUS * std::sin(a)));
+    }
+    glEnd();
+    glPopAttrib();
+}
+
 void draw_second_player_texts() {
     if (!second_player.playing) return;
     draw_labels();
@@ -61,7 +86,7 @@ void draw_second_player_texts() {
     if (age < 0 || age >= SECOND_JOINED_MS) return;
     glColor3f(0, 0, 0);
     draw_text_centred(large_font, 515, JOINED_Y - 3, "JOUEUR 2", JOINED_SCALE);  // shadow
-    glColor3f(0, 1, 1);
+    glColor3f(1, 1, 0);  // as the goal message
     draw_text_centred(large_font, 512, JOINED_Y, "JOUEUR 2", JOINED_SCALE);
     glColor3f(1, 1, 1);
 }

@@ -29,7 +29,10 @@ const char* const HELP =
     "Down and Enter choose in its menu; M mutes the sound, F11 toggles full screen,\n"
     "Escape quits. Gamepad: d-pad or left stick runs (the d-pad also moves in the\n"
     "menu), A kicks, X takes the nearest player, B goes back to the title, Start\n"
-    "confirms, Select held 1 s quits. Keys and buttons can be rebound in\n"
+    "confirms, Select held 1 s quits. A second player takes the right team: Start\n"
+    "on a pad of his own, or a key of the left-hand set (by place: W A S D run, E\n"
+    "kicks, Q takes the nearest man, 1 leaves; Z Q S D, E, A and 1 in French);\n"
+    "Select held 1 s on his pad lets him go. Keys and buttons can be rebound in\n"
     "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default);\n"
     "settings.conf beside it may set match_minutes = N and replays = off.\n"
     "See glaciball(6).\n";

@@ -8,8 +8,8 @@
 // A left-hand set: W A S D run (Z Q S D on a French keyboard), E kicks, Q
 // (A in French) takes the nearest man, 1 (the key of & and 1) leaves.
 const SecondKeyBinding DEFAULT_SECOND_KEYS[SECOND_ACTION_COUNT] = {
-    {"p2_up", key_places::W},      {"p2_down", key_places::S},    {"p2_left", key_places::A},
-    {"p2_right", key_places::D},   {"p2_kick", key_places::E},    {"p2_nearest", key_places::Q},
+    {"p2_up", key_places::W},          {"p2_down", key_places::S}, {"p2_left", key_places::A},
+    {"p2_right", key_places::D},       {"p2_kick", key_places::E}, {"p2_nearest", key_places::Q},
     {"p2_leave", key_places::DIGIT_1},
 };
 SecondKeyBinding second_keys[SECOND_ACTION_COUNT] = {
@@ -24,15 +24,20 @@ struct LetterRow {
     const char* letters;
     int first_place;
 };
-const LetterRow LETTER_ROWS[] = {{"QWERTYUIOP", key_places::Q}, {"ASDFGHJKL", key_places::A}, {"ZXCVBNM", key_places::Z}};
+const LetterRow LETTER_ROWS[] = {
+    {"QWERTYUIOP", key_places::Q}, {"ASDFGHJKL", key_places::A}, {"ZXCVBNM", key_places::Z}};
 
 struct NamedPlace {
     const char* name;
     int place;
 };
 const NamedPlace OTHER_PLACES[] = {
-    {"TAB", key_places::TAB},         {"GRAVE", key_places::GRAVE},         {"SPACE", key_places::SPACE},
-    {"LEFT_SHIFT", key_places::LEFT_SHIFT}, {"LEFT_CONTROL", key_places::LEFT_CONTROL}, {"LEFT_ALT", key_places::LEFT_ALT},
+    {"TAB", key_places::TAB},
+    {"GRAVE", key_places::GRAVE},
+    {"SPACE", key_places::SPACE},
+    {"LEFT_SHIFT", key_places::LEFT_SHIFT},
+    {"LEFT_CONTROL", key_places::LEFT_CONTROL},
+    {"LEFT_ALT", key_places::LEFT_ALT},
 };
 
 int place_of_name(const std::string& name) {

@@ -102,8 +102,8 @@ bool second_action_held(SecondAction action) {
 bool second_action_pressed(SecondAction action) { return key_count(action) == 1 || pad_count(action) == 1; }
 
 void move_second_man(Player& player) {
-    run_player(player, second_action_held(SECOND_UP), second_action_held(SECOND_DOWN),
-               second_action_held(SECOND_LEFT), second_action_held(SECOND_RIGHT));
+    run_player(player, second_action_held(SECOND_UP), second_action_held(SECOND_DOWN), second_action_held(SECOND_LEFT),
+               second_action_held(SECOND_RIGHT));
 }
 
 bool second_player_kicks(const Player& player) { return runs_second_man(player) && second_action_held(SECOND_KICK); }

@@ -18,10 +18,10 @@ const float LABEL_BASELINE = 739;
 const float LABEL_SCALE = 0.25f;  // the small font's 40 points to the labels' 13 pixels
 const float PLATE_RGB[3] = {22 / 255.f, 41 / 255.f, 51 / 255.f};
 struct ScoreLabel {
-    float count_x;              // where the count is drawn from
-    float left, right;          // the part of the plate covered
-    const char* text;           // "J2" over the red count (goals at the left mouth), "J1" over the green one
-    float r, g, b;              // tinted like its count, lighter
+    float count_x;      // where the count is drawn from
+    float left, right;  // the part of the plate covered
+    const char* text;   // "J2" over the red count (goals at the left mouth), "J1" over the green one
+    float r, g, b;      // tinted like its count, lighter
 };
 const ScoreLabel LABELS[] = {
     {25, 20, 61, "J2", 1.0f, 100 / 255.f, 80 / 255.f},
@@ -86,7 +86,7 @@ void draw_second_player_texts() {
     if (age < 0 || age >= SECOND_JOINED_MS) return;
     glColor3f(0, 0, 0);
     draw_text_centred(large_font, 515, JOINED_Y - 3, "JOUEUR 2", JOINED_SCALE);  // shadow
-    glColor3f(1, 1, 0);  // as the goal message
+    glColor3f(1, 1, 0);                                                          // as the goal message
     draw_text_centred(large_font, 512, JOINED_Y, "JOUEUR 2", JOINED_SCALE);
     glColor3f(1, 1, 1);
 }

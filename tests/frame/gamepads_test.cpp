@@ -405,5 +405,4 @@ TEST(PadDevices, NamedStreamsBetweenColonsAreThePadsInTheirOrder) {
     update_gamepads();
 }
 
-
 }  // namespace

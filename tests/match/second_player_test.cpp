@@ -331,9 +331,18 @@ TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
     const struct {
         int place;
         const char* name;
-    } names[] = {{key_places::Q, "Q"},     {key_places::P, "P"},   {key_places::A, "A"},         {key_places::L, "L"},
-                 {key_places::Z, "Z"},     {key_places::M, "M"},   {key_places::DIGIT_1, "1"},   {11, "0"},
-                 {key_places::TAB, "TAB"}, {key_places::GRAVE, "GRAVE"}, {key_places::SPACE, "SPACE"}, {0, ""},
+    } names[] = {{key_places::Q, "Q"},
+                 {key_places::P, "P"},
+                 {key_places::A, "A"},
+                 {key_places::L, "L"},
+                 {key_places::Z, "Z"},
+                 {key_places::M, "M"},
+                 {key_places::DIGIT_1, "1"},
+                 {11, "0"},
+                 {key_places::TAB, "TAB"},
+                 {key_places::GRAVE, "GRAVE"},
+                 {key_places::SPACE, "SPACE"},
+                 {0, ""},
                  {200, ""}};
     for (const auto& n : names) EXPECT_EQ(key_place_name(n.place), n.name) << n.place;
 }

@@ -86,6 +86,8 @@ std::string pad_button_name(int button) {
     return PAD_BUTTON_NAMES[button];
 }
 
+std::string apply_control_setting(const std::string& line) { return apply_line(line); }
+
 std::string control_settings_path() { return config_file_path("controls.conf"); }
 
 void load_control_settings(const std::string& path) {

@@ -70,3 +70,5 @@ std::string control_settings_path();
 // file means the defaults; a file that cannot be read too, with a line on
 // standard error, as each damaged entry gets one (the default then stays).
 void load_control_settings(const std::string& path);
+// One line of the file applied to control_bindings: why it cannot be used, or "".
+std::string apply_control_setting(const std::string& line);

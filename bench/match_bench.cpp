@@ -28,7 +28,7 @@ void new_match() {
 // The benchmark's argument: 1 player, or 2 (the second on the keys, joined long ago).
 void set_players(const benchmark::State& state) {
     reset_second_player();
-    if (state.range(0) == 2) second_player = SecondPlayer{true, -1, 5, -1e9f, -1};
+    if (state.range(0) == 2) second_player = SecondPlayer{true, -1, 5, -1e9f, -1, -1};
 }
 
 // Goals are put back on the centre spot as the phase dispatch would.

@@ -32,17 +32,20 @@ namespace {
 
 float quit_held_since = -1;  // now_ms when the quit button went down; -1 while up
 
+// Every pad but the second player's, and the one he has just left by its held quit button.
+bool first_players(int pad) { return pad != second_player.pad && pad != second_player.left_pad; }
+
 // The highest counter of the action's pad button over the first player's pads.
 int32_t pad_count(Action action) {
     int32_t most = 0;
     for (int i = 0; i < pads::PAD_COUNT; ++i)
-        if (i != second_player.pad) most = std::max(most, pad_button_count(gamepads[i], action));
+        if (first_players(i)) most = std::max(most, pad_button_count(gamepads[i], action));
     return most;
 }
 
 bool stick_pushed(Action action) {
     for (int i = 0; i < pads::PAD_COUNT; ++i)
-        if (i != second_player.pad && pad_stick_pushed(gamepads[i], action)) return true;
+        if (first_players(i) && pad_stick_pushed(gamepads[i], action)) return true;
     return false;
 }
 
@@ -76,11 +79,12 @@ bool action_held(Action action) {
 bool action_pressed(Action action) {
     if (key_counters[control_bindings[action].key] == 1) return true;
     for (int i = 0; i < pads::PAD_COUNT; ++i)
-        if (i != second_player.pad && pad_button_count(gamepads[i], action) == 1) return true;
+        if (first_players(i) && pad_button_count(gamepads[i], action) == 1) return true;
     return false;
 }
 
 bool quit_requested() {
+    forget_left_pad();
     if (key_counters[control_bindings[ACTION_QUIT].key] == 1) return true;
     return held_long_enough(pad_count(ACTION_QUIT), quit_held_since);
 }

@@ -8,7 +8,7 @@
 #include "match/controls.h"
 #include "match/user_player.h"
 
-SecondPlayer second_player = {false, -1, 5, 0, -1};
+SecondPlayer second_player = {false, -1, 5, 0, -1, -1};
 
 namespace {
 
@@ -68,15 +68,24 @@ bool wants_to_leave() {
 
 }  // namespace
 
-void reset_second_player() { second_player = SecondPlayer{false, -1, 5, 0, -1}; }
+void reset_second_player() { second_player = SecondPlayer{false, -1, 5, 0, -1, -1}; }
+
+void forget_left_pad() {
+    int left = second_player.left_pad;
+    if (left >= 0 && pad_button_count(gamepads[left], ACTION_QUIT) == 0) second_player.left_pad = -1;
+}
 
 void update_second_player() {
+    forget_left_pad();
     if (!second_player.playing) {
         try_to_join();
         return;
     }
     if (wants_to_leave()) {
+        // His quit button still held must not go on to quit the program.
+        int held = pad_count(SECOND_LEAVE) > 0 ? second_player.pad : -1;
         reset_second_player();
+        second_player.left_pad = held;
         return;
     }
     int32_t nearest = nearest_second_man();

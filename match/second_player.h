@@ -34,6 +34,7 @@ struct SecondPlayer {
     int32_t man;             // the right-team index he runs
     float joined_ms;         // now_ms of the frame he joined, for the "JOUEUR 2" message
     float leave_held_since;  // now_ms when his pad's leave button went down; -1 while up
+    int left_pad;            // the pad he left by its held quit button, until it is let go; else -1
 };
 extern SecondPlayer second_player;
 
@@ -45,6 +46,8 @@ const double MAN_SWITCH_MARGIN = 30;  // a team-mate this much nearer the ball t
 // leave key, or the quit button of his pad held QUIT_HOLD_MS, or his pad
 // gone), and his man follows the ball.
 void update_second_player();
+// The pad he left by its held quit button is the first player's again once it is let go.
+void forget_left_pad();
 // No second player: the start of the run.
 void reset_second_player();
 // Whether player two runs this player now.

@@ -130,7 +130,7 @@ TEST_F(PictureTexts, WhileTwoPlayTheLabelsAreJ1AndJ2) {
     auto frame = [](bool two) {
         clear_test_window();
         start_match();
-        second_player = SecondPlayer{two, -1, 1, -10000, -1};  // joined long ago: no message
+        second_player = SecondPlayer{two, -1, 1, -10000, -1, -1};  // joined long ago: no message
         game_phase = 1;
         run_match_frame();
         return read_screen();
@@ -173,7 +173,7 @@ TEST_F(PictureTexts, JoueurDeuxShowsForAMomentWhenHeJoins) {
         clear_test_window();
         start_match();
         now_ms = 20000;
-        second_player = SecondPlayer{true, -1, 1, 20000 - a.age_ms, -1};
+        second_player = SecondPlayer{true, -1, 1, 20000 - a.age_ms, -1, -1};
         game_phase = 1;
         run_match_frame();
         std::vector<Rgba> shot = read_screen();

@@ -221,6 +221,12 @@ TEST_F(TwoPads, SelectHeldASecondOnHisPadLetsHimGoAndQuitsNothing) {
     frame();
     EXPECT_FALSE(second_player.playing);
     EXPECT_FALSE(quit_requested()) << "still not a quit";
+    // Held on after he has left: still no quit, until it is let go.
+    for (float t : {11500.f, 12000.f, 13000.f}) {
+        now_ms = t;
+        frame();
+        EXPECT_FALSE(quit_requested()) << t;
+    }
     frame(1, BTN_SELECT, false);
     // Back with the first player: his pad is the first player's again.
     int32_t user_x = left_team[selected_player].x;
@@ -242,7 +248,7 @@ TEST_F(TwoPads, TheRightTeamsOtherPlayersAndTheKeeperKeepTheComputersRules) {
         SetUp();
         ball = Ball{450, 300, 0, 0};
         ball_holder = 3;
-        if (two) second_player = SecondPlayer{true, 1, 4, 0, -1};
+        if (two) second_player = SecondPlayer{true, 1, 4, 0, -1, -1};
         frame();
         std::copy(right_team, right_team + TEAM_SIZE, after[two]);
         EXPECT_EQ(second_player.man, two ? 4 : 5) << "5 when nobody plays him";

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "match/game_settings.h"
+#include "platform/platform.h"
 
 CommandLine command_line;
 
@@ -24,18 +26,23 @@ const char* const HELP =
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
     "\n"
-    "Keyboard: arrows run your player, T kicks, a click takes over the player under\n"
-    "the pointer and C the one nearest the ball; Space goes back to the title, Up,\n"
-    "Down and Enter choose in its menu; M mutes the sound, F11 toggles full screen,\n"
-    "Escape quits. Gamepad: d-pad or left stick runs (the d-pad also moves in the\n"
-    "menu), A kicks, X takes the nearest player, B goes back to the title, Start\n"
-    "confirms, Select held 1 s quits. A second player takes the right team: Start\n"
-    "on a pad of his own, or a key of the left-hand set (by place: W A S D run, E\n"
-    "kicks, Q takes the nearest man, 1 leaves; Z Q S D, E, A and 1 in French);\n"
-    "Select held 1 s on his pad lets him go. Keys and buttons can be rebound in\n"
+    "Keyboard: arrows run your player, T kicks, Y shoots the way he runs (at the\n"
+    "goal when he stands), a click takes over the player under the pointer and C\n"
+    "the one nearest the ball; Space goes back to the title, Up, Down and Enter\n"
+    "choose in its menu; M mutes the sound, F11 toggles full screen, Escape quits.\n"
+    "Gamepad: d-pad or left stick runs and moves in the menu, A kicks, Y shoots,\n"
+    "X takes the nearest player, B goes back to the title, Start confirms, Select\n"
+    "held 1 s quits. A ball that lies still for 4 s is dropped again by the\n"
+    "referee. A second player takes the right team: Start on a pad of his own, or\n"
+    "a key of the left-hand set (by place: W A S D run, E kicks, Q takes the\n"
+    "nearest man, 1 leaves; Z Q S D, E, A and 1 in French); Select held 1 s on\n"
+    "his pad lets him go. Keys and buttons can be rebound (or unbound with none) in\n"
     "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default);\n"
-    "settings.conf beside it may set match_minutes = N and replays = off.\n"
+    "the title's keys plate shows them as bound. settings.conf beside it may set\n"
+    "match_minutes = N and replays = off.\n"
     "See glaciball(6).\n";
+
+const char* const TRY_HELP = "Try 'glaciball --help'.";
 
 }  // namespace
 
@@ -62,7 +69,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
         }
         if (std::strcmp(arg, "--minutes") == 0 || std::strcmp(arg, "--replay") == 0) {
             if (i + 1 == argc) {
-                std::fprintf(stderr, "glaciball: %s needs a value\nTry 'glaciball --help'.\n", arg);
+                write_error_line(std::string("glaciball: ") + arg + " needs a value");
+                write_error_line(TRY_HELP);
                 exit_status = 2;
                 return false;
             }
@@ -74,8 +82,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
             char* end = nullptr;
             long minutes = std::strtol(value, &end, 10);
             if (end == value || *end != '\0' || minutes < 0 || minutes > MOST_MATCH_MINUTES) {
-                std::fprintf(stderr, "glaciball: --minutes takes a number from 0 to %d, not '%s'\n", MOST_MATCH_MINUTES,
-                             value);
+                write_error_line("glaciball: --minutes takes a number from 0 to " + std::to_string(MOST_MATCH_MINUTES) +
+                                 ", not '" + value + "'");
                 exit_status = 2;
                 return false;
             }
@@ -83,7 +91,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
             continue;
         }
         const char* what = arg[0] == '-' ? "unknown option" : "unexpected argument";
-        std::fprintf(stderr, "glaciball: %s '%s'\nTry 'glaciball --help'.\n", what, arg);
+        write_error_line(std::string("glaciball: ") + what + " '" + arg + "'");
+        write_error_line(TRY_HELP);
         exit_status = 2;
         return false;
     }

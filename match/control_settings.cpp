@@ -33,10 +33,12 @@ const char* const PAD_BUTTON_NAMES[pads::BUTTON_COUNT] = {
     "right_stick",  "dpad_up",       "dpad_down", "dpad_left", "dpad_right",
 };
 
+// NO_KEY for "none"; -2 for a name that is no key.
 int key_of_name(const std::string& name) {
+    if (name == "none") return NO_KEY;
     for (int code = 0; code < 256; ++code)
         if (!control_key_name(code).empty() && control_key_name(code) == name) return code;
-    return -1;
+    return -2;
 }
 
 // NO_PAD_BUTTON for "none"; -2 for a name that is no button.
@@ -55,7 +57,7 @@ std::string apply_line(const std::string& line) {
         std::string action = binding.name;
         if (key == action + "_key") {
             int code = key_of_name(value);
-            if (code < 0) return "no key is named \"" + value + "\"";
+            if (code == -2) return "no key is named \"" + value + "\"";
             binding.key = code;
             return "";
         }

@@ -21,11 +21,12 @@ const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT] = {
     {"quit", keys::ESCAPE, pads::SELECT},
     {"mute", keys::M, NO_PAD_BUTTON},
     {"full_screen", keys::F11, NO_PAD_BUTTON},
+    {"shot", keys::Y, pads::NORTH},
 };
 ControlBinding control_bindings[ACTION_COUNT] = {
     DEFAULT_BINDINGS[0], DEFAULT_BINDINGS[1], DEFAULT_BINDINGS[2],  DEFAULT_BINDINGS[3],
     DEFAULT_BINDINGS[4], DEFAULT_BINDINGS[5], DEFAULT_BINDINGS[6],  DEFAULT_BINDINGS[7],
-    DEFAULT_BINDINGS[8], DEFAULT_BINDINGS[9], DEFAULT_BINDINGS[10],
+    DEFAULT_BINDINGS[8], DEFAULT_BINDINGS[9], DEFAULT_BINDINGS[10], DEFAULT_BINDINGS[11],
 };
 
 namespace {
@@ -34,6 +35,12 @@ float quit_held_since = -1;  // now_ms when the quit button went down; -1 while 
 
 // Every pad but the second player's, and the one he has just left by its held quit button.
 bool first_players(int pad) { return pad != second_player.pad && pad != second_player.left_pad; }
+
+// The counter of the action's key; 0 for an action without a key.
+int32_t key_count(Action action) {
+    int key = control_bindings[action].key;
+    return key >= 0 && key < 256 ? key_counters[key] : 0;
+}
 
 // The highest counter of the action's pad button over the first player's pads.
 int32_t pad_count(Action action) {
@@ -48,6 +55,9 @@ bool stick_pushed(Action action) {
         if (first_players(i) && pad_stick_pushed(gamepads[i], action)) return true;
     return false;
 }
+
+// Each pad's stick as the last stick_flicked call for each direction found it.
+bool stick_was_toward[pads::PAD_COUNT][ACTION_RIGHT + 1];
 
 }  // namespace
 
@@ -72,20 +82,29 @@ bool held_long_enough(int32_t count, float& since_ms) {
     return now_ms - since_ms >= QUIT_HOLD_MS;
 }
 
-bool action_held(Action action) {
-    return key_counters[control_bindings[action].key] > 0 || pad_count(action) > 0 || stick_pushed(action);
-}
+bool action_held(Action action) { return key_count(action) > 0 || pad_count(action) > 0 || stick_pushed(action); }
 
 bool action_pressed(Action action) {
-    if (key_counters[control_bindings[action].key] == 1) return true;
+    if (key_count(action) == 1) return true;
     for (int i = 0; i < pads::PAD_COUNT; ++i)
         if (first_players(i) && pad_button_count(gamepads[i], action) == 1) return true;
     return false;
 }
 
+bool stick_flicked(Action action) {
+    if (action > ACTION_RIGHT) return false;
+    bool flicked = false;
+    for (int i = 0; i < pads::PAD_COUNT; ++i) {
+        bool toward = pad_stick_pushed(gamepads[i], action);
+        flicked = flicked || (toward && !stick_was_toward[i][action] && first_players(i));
+        stick_was_toward[i][action] = toward;
+    }
+    return flicked;
+}
+
 bool quit_requested() {
     forget_left_pad();
-    if (key_counters[control_bindings[ACTION_QUIT].key] == 1) return true;
+    if (key_count(ACTION_QUIT) == 1) return true;
     return held_long_enough(pad_count(ACTION_QUIT), quit_held_since);
 }
 

@@ -64,9 +64,9 @@ std::string key_place_name(int place) {
 bool apply_second_key_setting(const std::string& key, const std::string& value, std::string& why_not) {
     for (SecondKeyBinding& binding : second_keys) {
         if (key != std::string(binding.name) + "_key") continue;
-        int place = place_of_name(value);
-        why_not = place == 0 ? "no key place is named \"" + value + "\"" : "";
-        if (place != 0) binding.place = place;
+        int place = value == "none" ? 0 : place_of_name(value);
+        why_not = place == 0 && value != "none" ? "no key place is named \"" + value + "\"" : "";
+        if (place != 0 || value == "none") binding.place = place;
         return true;
     }
     return false;

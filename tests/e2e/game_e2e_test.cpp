@@ -379,6 +379,18 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     EXPECT_EQ(dir.read("stderr.txt"), "");
 }
 
+// The left stick moves the title menu as the d-pad does: one item a push, however long held.
+TEST_F(GameWithPad, TheLeftStickMovesTheTitleMenu) {
+    hold_axis(ABS_Y, 32767, 400);  // the stick down (the kernel's down is positive), held
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted, QUITTER not";
+    hold_axis(ABS_Y, 32767, 100);
+    EXPECT_TRUE(highlighted(2)) << "QUITTER highlighted";
+    hold_axis(ABS_Y, -32768, 100);
+    EXPECT_TRUE(highlighted(1)) << "up again";
+    tap(BTN_START);
+    EXPECT_TRUE(menu_gone()) << "REPRENDRE PARTIE taken";
+}
+
 TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
     run.key("Return");
     ASSERT_TRUE(menu_gone());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/window.h"
+#include "match/drop_ball.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "tests/match/screen_fixture.h"
@@ -38,12 +39,15 @@ const std::vector<Event> SCRIPT = {
 const int FRAMES = 1500;
 
 struct Snapshot {
+    DropBallWatch watch;  // first: its doubles leave no padding before the rest
     Team left, right;
     Ball b;
     int32_t holder, selected, phase, left_goals, right_goals;
+    int32_t unused = 0;  // fills the record out to the watch's 8-byte alignment, so that no byte is left unset
 
     static Snapshot take() {
         Snapshot s;
+        s.watch = drop_ball_watch;
         std::memcpy(s.left, left_team, sizeof left_team);
         std::memcpy(s.right, right_team, sizeof right_team);
         s.b = ball;
@@ -55,6 +59,7 @@ struct Snapshot {
         return s;
     }
     void restore() const {
+        drop_ball_watch = watch;
         std::memcpy(left_team, left, sizeof left_team);
         std::memcpy(right_team, right, sizeof right_team);
         ball = b;
@@ -147,6 +152,9 @@ TEST_F(Replay, WholeMatchEndsInAFixedState) {
     EXPECT_EQ(end.left_goals, 3);
     EXPECT_EQ(end.right_goals, 4);
     EXPECT_EQ(title_frames, 20);  // from the Space frame to the one before Enter
+    // The ball keeps moving all match long: the referee never drops it, so it moves nothing.
+    EXPECT_EQ(end.watch.drops, 0);
+    EXPECT_FLOAT_EQ(end.watch.drop_ms, -1);
     // The same script again gives the same records.
     play(false);
     EXPECT_TRUE(Snapshot::take() == end);

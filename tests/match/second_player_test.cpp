@@ -329,7 +329,7 @@ TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
     EXPECT_EQ(second_keys[SECOND_UP].place, key_places::I);
     EXPECT_EQ(second_keys[SECOND_KICK].place, key_places::SPACE);
     EXPECT_EQ(second_keys[SECOND_LEFT].place, key_places::A) << "a damaged line keeps the default";
-    EXPECT_EQ(second_keys[SECOND_NEAREST].place, key_places::Q);
+    EXPECT_EQ(second_keys[SECOND_NEAREST].place, 0) << "none: no key";
     EXPECT_NE(err.find("no key place is named"), std::string::npos) << err;
     load_control_settings("");
     EXPECT_EQ(second_keys[SECOND_UP].place, key_places::W);

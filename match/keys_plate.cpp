@@ -88,7 +88,8 @@ std::string pad_of(Action a) { return plate_pad_name(control_bindings[a].pad_but
 // the defaults, otherwise by their place names, run keys first.
 std::string second_player_keys() {
     bool defaults = true;
-    for (int a = 0; a < SECOND_ACTION_COUNT; ++a) defaults = defaults && second_keys[a].place == DEFAULT_SECOND_KEYS[a].place;
+    for (int a = 0; a < SECOND_ACTION_COUNT; ++a)
+        defaults = defaults && second_keys[a].place == DEFAULT_SECOND_KEYS[a].place;
     if (defaults) return "ZQSD E A 1";
     return joined({key_place_name(second_keys[SECOND_UP].place), key_place_name(second_keys[SECOND_LEFT].place),
                    key_place_name(second_keys[SECOND_DOWN].place), key_place_name(second_keys[SECOND_RIGHT].place),

@@ -315,7 +315,8 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
         "the defaults");
     load(
         "up_key = Z\ndown_key = S\nleft_key = Q\nright_key = D\nkick_key = SPACE\nkick_pad = none\n"
-        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\np2_up_key = I\nconfirm_pad = south\n");
+        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\np2_up_key = I\nconfirm_pad = "
+        "south\n");
     expect_rows(
         {
             {"TOUCHES", "CLAVIER", "MANETTE"},

@@ -4,12 +4,11 @@
 // display (run under xvfb-run).
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "bench/game_window.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
-#include "game/start_up.h"
 #include "match/drop_ball.h"
 #include "match/keys_plate.h"
 #include "match/match_frame.h"
@@ -41,19 +40,6 @@ void after_frame(int& frames) {
         new_match();
         frames = 0;
     }
-}
-
-// The game's window with its pictures and fonts, opened once.
-bool open_game_window() {
-    static bool open = false;
-    if (!open) {
-        if (chdir(GLACIBALL_SOURCE_DIR) != 0) return false;
-        window_size.open_window(1024, 768, "Programme vierge");
-        on_reshape(1024, 768);
-        load_game_assets();
-        open = true;
-    }
-    return true;
 }
 
 void BM_MatchFrameLogic(benchmark::State& state) {

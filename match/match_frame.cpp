@@ -1,22 +1,20 @@
-// match_frame.cpp: the order of one match frame, and the score.
+// match_frame.cpp: the order of one match frame.
 #include "match/match_frame.h"
-
-#include <GL/gl.h>
 
 #include <cmath>
 
 #include "frame/input.h"
-#include "frame/utils.h"
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/controls.h"
 #include "match/drop_ball.h"
+#include "match/match_clock.h"
 #include "match/match_state.h"
 #include "match/phases.h"
+#include "match/score_plate.h"
 #include "match/second_player.h"
 #include "match/sound_cues.h"
 #include "match/user_player.h"
-#include "media/font.h"
 #include "media/sprite.h"
 
 namespace {
@@ -24,14 +22,6 @@ namespace {
 const int PITCH_SLOT = 13;
 const double GOAL_RADIUS = 80;
 const double KICK_CUE_SPEED = 2;  // pixels per frame: a slower touch leaves the ball at the players' feet
-
-void draw_score() {
-    glColor3f(1, 0, 0);
-    draw_text(small_font, 25, 700, text_utils.int_to_text(left_goal_count), 1.0f);
-    glColor3f(0, 1, 0);
-    draw_text(small_font, 75, 700, text_utils.int_to_text(right_goal_count), 1.0f);
-    glColor3f(1, 1, 1);
-}
 
 // The one order of a frame; with drawing off, only what changes the match runs.
 void play_frame(bool drawing) {
@@ -65,11 +55,12 @@ void play_frame(bool drawing) {
     if (struck && std::hypot(double(ball.vx), double(ball.vy)) >= KICK_CUE_SPEED) cue_sound(CUE_KICK);
     move_ball(ball);
     watch_for_drop_ball();
+    run_match_clock();
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
-        draw_score();
+        draw_score_plate();
         draw_second_player_texts();
         draw_goal_message();
         draw_drop_ball_message();
@@ -81,3 +72,11 @@ void play_frame(bool drawing) {
 void run_match_frame() { play_frame(true); }
 
 void run_match_logic() { play_frame(false); }
+
+void draw_match_picture() {
+    draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    for (const Player& p : right_team) draw_player(p);
+    for (const Player& p : left_team) draw_player(p);
+    draw_ball(ball);
+    draw_score_plate();
+}

@@ -2,7 +2,9 @@
 #pragma once
 
 // Goal test, pitch, the right team then the left team (each player's rules,
-// sprite, ball touch and marking slots), the ball, Space, the score.
+// sprite, ball touch and marking slots), the ball, the clock, Space, the score plate.
 void run_match_frame();
 // The same frame without any drawing: the rules, touches, ball and Space only.
 void run_match_logic();
+// The match as it stands, drawn without a step of play: pitch, players, ball, score plate.
+void draw_match_picture();

@@ -7,6 +7,7 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 #include "match/second_player.h"
 
 const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT] = {

@@ -6,6 +6,7 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "match/controls.h"
+#include "match/movement.h"
 #include "match/user_player.h"
 
 SecondPlayer second_player = {false, -1, 5, 0, -1, -1};

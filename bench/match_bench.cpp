@@ -1,5 +1,7 @@
-// The cost of one match frame, with and without drawing, and the frame rate
-// of the real match screen. The drawn cases need a display (run under xvfb-run).
+// The cost of one match frame, with and without drawing, with one player and
+// with two (the second running the right team's man nearest the ball, no key
+// held), and the frame rate of the real match screen. The drawn cases need a
+// display (run under xvfb-run).
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/phases.h"
+#include "match/second_player.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ void new_match() {
     start_match();
     game_phase = 1;
     system_state.dt = 0.02f;
+}
+
+// The benchmark's argument: 1 player, or 2 (the second on the keys, joined long ago).
+void set_players(const benchmark::State& state) {
+    reset_second_player();
+    if (state.range(0) == 2) second_player = SecondPlayer{true, -1, 5, -1e9f, -1, -1};
 }
 
 // Goals are put back on the centre spot as the phase dispatch would.
@@ -35,14 +44,16 @@ void after_frame(int& frames) {
 
 void BM_MatchFrameLogic(benchmark::State& state) {
     new_match();
+    set_players(state);
     int frames = 0;
     for (auto _ : state) {
         run_match_logic();
         after_frame(frames);
         benchmark::DoNotOptimize(ball);
     }
+    reset_second_player();
 }
-BENCHMARK(BM_MatchFrameLogic);
+BENCHMARK(BM_MatchFrameLogic)->ArgName("players")->Arg(1)->Arg(2);
 
 void BM_MatchFrameDrawn(benchmark::State& state) {
     if (!open_game_window()) {
@@ -50,14 +61,16 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
         return;
     }
     new_match();
+    set_players(state);
     int frames = 0;
     for (auto _ : state) {
         run_match_frame();
         glFinish();  // the drawing itself, not only its submission
         after_frame(frames);
     }
+    reset_second_player();
 }
-BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MatchFrameDrawn)->ArgName("players")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The drop ball's watch alone, as each match frame runs it, on a ball in play
 // (it keeps moving, so it is never dropped): its share of BM_MatchFrameLogic.

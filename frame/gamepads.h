@@ -4,8 +4,8 @@
 /// gamepads[i].counters[pads::SOUTH] == 1 (went down this frame) or > 0
 /// (held), exactly as key_counters, and the sticks and triggers as numbers.
 /// Without any pad every field stays 0. Pads are found when plugged in;
-/// GLACIBALL_GAMEPAD may name a device or a pipe of input_event records to
-/// read as pad 0.
+/// GLACIBALL_GAMEPAD may name devices or pipes of input_event records, up to
+/// four separated by ':', to read as pads 0 to 3.
 ///   if (gamepads[0].counters[pads::START] == 1) start_game();
 ///   x += 300 * system_state.dt * gamepads[0].left_x;
 #pragma once

@@ -10,6 +10,7 @@
 #include "platform/x11_window.h"
 
 int32_t key_counters[256];
+int32_t key_place_counters[256];
 std::string typed_text;
 MouseState mouse;
 
@@ -21,6 +22,7 @@ struct InputStart {
 } input_start;
 
 const float TUNING_STEP = 0.005f;
+uint8_t prev_place_bytes[256];  // the previous frame's snapshot of the key places
 
 }  // namespace
 
@@ -43,6 +45,8 @@ void SystemState::init_keyboard() {
     set_bytes(key_counts, 1024, 0);
     read_keyboard_state(key_bytes);
     for (int k = 0; k < 256; ++k) prev_key_bytes[k] = key_bytes[k];
+    set_bytes(key_place_counters, 1024, 0);
+    read_key_places(prev_place_bytes);
     take_typed_text(typed_text);
     typed_text.clear();  // what was typed before the start is not this frame's
 }
@@ -54,6 +58,12 @@ void SystemState::update_keyboard() {
         key_counters[k] = next_key_count(key_counters[k], prev_key_bytes[k], key_bytes[k]);
         key_counts[k] = next_key_count(key_counts[k], prev_key_bytes[k], key_bytes[k]);
         prev_key_bytes[k] = key_bytes[k];
+    }
+    uint8_t place_bytes[256];
+    read_key_places(place_bytes);
+    for (int k = 0; k < 256; ++k) {
+        key_place_counters[k] = next_key_count(key_place_counters[k], prev_place_bytes[k], place_bytes[k]);
+        prev_place_bytes[k] = place_bytes[k];
     }
     if (key_counters[keys::PAGE_UP] > 0) tuning_1 += TUNING_STEP;
     if (key_counters[keys::PAGE_DOWN] > 0) tuning_1 -= TUNING_STEP;

@@ -11,6 +11,10 @@
 /// Frames each virtual key has been held (1 on the first); 0 when up; 1 for one
 /// frame after a tap that fell entirely between two frames.
 extern int32_t key_counters[256];
+/// The same counters by key place (key_places::W ...), whatever the layout
+/// types there: key_place_counters[key_places::W] > 0 while the key under
+/// Z of a French keyboard, or W of an American one, is held.
+extern int32_t key_place_counters[256];
 /// The counter rule of key_counters, for a key or any button read alike: the
 /// new count from the old one and the previous and present bytes of its
 /// snapshot (bit 7 down, bit 0 toggled on every press).

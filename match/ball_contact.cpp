@@ -7,6 +7,7 @@
 
 #include "match/controls.h"
 #include "match/movement.h"
+#include "match/second_player.h"
 #include "match/user_player.h"
 #include "media/sprite.h"
 
@@ -47,7 +48,7 @@ void touch_ball(Player& player) {
     if (player.id != ball_holder) {
         send_ball_away(player);
         ball_holder = player.id;
-    } else if (action_held(ACTION_KICK) && player.side == 0) {
+    } else if ((action_held(ACTION_KICK) && player.side == 0) || second_player_kicks(player)) {
         send_ball_away(player);
     } else if (action_held(ACTION_SHOT) && player.side == 0) {
         double dx, dy;
@@ -67,6 +68,7 @@ void draw_player(const Player& player) {
     if (player.index == selected_player && player.side == 0) glColor3f(0, 1, 1);
     draw_image(image_table[player.id + 1], float(player.x), float(player.y), SPRITE_SCALE, SPRITE_SCALE, 0);
     glColor3f(1, 1, 1);
+    draw_second_man_mark(player);
 }
 
 void draw_ball(const Ball& b) { draw_image(image_table[BALL_SLOT], b.x, b.y, SPRITE_SCALE, SPRITE_SCALE, 0); }

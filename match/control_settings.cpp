@@ -4,6 +4,7 @@
 
 #include "frame/utils.h"
 #include "match/controls.h"
+#include "match/second_player.h"
 #include "match/settings_file.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
@@ -67,6 +68,8 @@ std::string apply_line(const std::string& line) {
             return "";
         }
     }
+    std::string why_not;
+    if (apply_second_key_setting(key, value, why_not)) return why_not;
     return "no setting is named \"" + key + "\"";
 }
 
@@ -91,5 +94,6 @@ std::string control_settings_path() { return config_file_path("controls.conf"); 
 
 void load_control_settings(const std::string& path) {
     for (int a = 0; a < ACTION_COUNT; ++a) control_bindings[a] = DEFAULT_BINDINGS[a];
+    reset_second_keys();
     read_settings_file(path, "the default controls are used", apply_line);
 }

@@ -1,11 +1,14 @@
 // controls.cpp: the actions read from the key counters and the gamepads.
 #include "match/controls.h"
 
+#include <algorithm>
+
 #include "frame/gamepads.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "match/match_state.h"
 #include "match/movement.h"
+#include "match/second_player.h"
 
 const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT] = {
     {"up", keys::UP, pads::DPAD_UP},
@@ -31,32 +34,26 @@ namespace {
 
 float quit_held_since = -1;  // now_ms when the quit button went down; -1 while up
 
+// Every pad but the second player's, and the one he has just left by its held quit button.
+bool first_players(int pad) { return pad != second_player.pad && pad != second_player.left_pad; }
+
 // The counter of the action's key; 0 for an action without a key.
 int32_t key_count(Action action) {
     int key = control_bindings[action].key;
     return key >= 0 && key < 256 ? key_counters[key] : 0;
 }
 
-// The highest counter of the action's pad button over the connected pads.
+// The highest counter of the action's pad button over the first player's pads.
 int32_t pad_count(Action action) {
-    int button = control_bindings[action].pad_button;
-    if (button < 0 || button >= pads::BUTTON_COUNT) return 0;
     int32_t most = 0;
-    for (const Gamepad& pad : gamepads)
-        if (pad.connected && pad.counters[button] > most) most = pad.counters[button];
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (first_players(i)) most = std::max(most, pad_button_count(gamepads[i], action));
     return most;
 }
 
-// The pad's left stick pushed past STICK_RUN the way of a direction action.
-bool stick_toward(const Gamepad& pad, Action action) {
-    if (!pad.connected) return false;
-    return (action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
-           (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN);
-}
-
 bool stick_pushed(Action action) {
-    for (const Gamepad& pad : gamepads)
-        if (stick_toward(pad, action)) return true;
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (first_players(i) && pad_stick_pushed(gamepads[i], action)) return true;
     return false;
 }
 
@@ -65,14 +62,33 @@ bool stick_was_toward[pads::PAD_COUNT][ACTION_RIGHT + 1];
 
 }  // namespace
 
+int32_t pad_button_count(const Gamepad& pad, Action action) {
+    int button = control_bindings[action].pad_button;
+    if (!pad.connected || button < 0 || button >= pads::BUTTON_COUNT) return 0;
+    return pad.counters[button];
+}
+
+bool pad_stick_pushed(const Gamepad& pad, Action action) {
+    if (!pad.connected) return false;
+    return (action == ACTION_UP && pad.left_y > STICK_RUN) || (action == ACTION_DOWN && pad.left_y < -STICK_RUN) ||
+           (action == ACTION_LEFT && pad.left_x < -STICK_RUN) || (action == ACTION_RIGHT && pad.left_x > STICK_RUN);
+}
+
+bool held_long_enough(int32_t count, float& since_ms) {
+    if (count == 0) {
+        since_ms = -1;
+        return false;
+    }
+    if (since_ms < 0 || count == 1) since_ms = now_ms;
+    return now_ms - since_ms >= QUIT_HOLD_MS;
+}
+
 bool action_held(Action action) { return key_count(action) > 0 || pad_count(action) > 0 || stick_pushed(action); }
 
 bool action_pressed(Action action) {
     if (key_count(action) == 1) return true;
-    int button = control_bindings[action].pad_button;
-    if (button < 0 || button >= pads::BUTTON_COUNT) return false;
-    for (const Gamepad& pad : gamepads)
-        if (pad.connected && pad.counters[button] == 1) return true;
+    for (int i = 0; i < pads::PAD_COUNT; ++i)
+        if (first_players(i) && pad_button_count(gamepads[i], action) == 1) return true;
     return false;
 }
 
@@ -80,32 +96,30 @@ bool stick_flicked(Action action) {
     if (action > ACTION_RIGHT) return false;
     bool flicked = false;
     for (int i = 0; i < pads::PAD_COUNT; ++i) {
-        bool toward = stick_toward(gamepads[i], action);
-        flicked = flicked || (toward && !stick_was_toward[i][action]);
+        bool toward = pad_stick_pushed(gamepads[i], action);
+        flicked = flicked || (toward && !stick_was_toward[i][action] && first_players(i));
         stick_was_toward[i][action] = toward;
     }
     return flicked;
 }
 
 bool quit_requested() {
+    forget_left_pad();
     if (key_count(ACTION_QUIT) == 1) return true;
-    if (pad_count(ACTION_QUIT) == 0) {
-        quit_held_since = -1;
-        return false;
-    }
-    if (quit_held_since < 0 || pad_count(ACTION_QUIT) == 1) quit_held_since = now_ms;
-    return now_ms - quit_held_since >= QUIT_HOLD_MS;
+    return held_long_enough(pad_count(ACTION_QUIT), quit_held_since);
 }
 
-void select_nearest_player() {
-    int32_t best = 0;
-    double nearest = ball_distance(ball, left_team[0].x, left_team[0].y);
-    for (int32_t i = 1; i < TEAM_SIZE; ++i) {
-        double d = ball_distance(ball, left_team[i].x, left_team[i].y);
+int32_t nearest_to_ball(const Team& team, int32_t first_index) {
+    int32_t best = first_index;
+    double nearest = ball_distance(ball, team[first_index].x, team[first_index].y);
+    for (int32_t i = first_index + 1; i < TEAM_SIZE; ++i) {
+        double d = ball_distance(ball, team[i].x, team[i].y);
         if (d < nearest) {
             nearest = d;
             best = i;
         }
     }
-    selected_player = best;
+    return best;
 }
+
+void select_nearest_player() { selected_player = nearest_to_ball(left_team, 0); }

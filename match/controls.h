@@ -4,7 +4,10 @@
 // from the user's settings file; the rules ask action_held (> 0) or
 // action_pressed (== 1) as they would ask a key's counter.
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "match/match_state.h"
 
 enum Action : int {
     ACTION_UP,  // runs the user's player up; moves the title menu up
@@ -36,7 +39,8 @@ const float QUIT_HOLD_MS = 1000;  // the pad's quit button ends the program when
 const float STICK_RUN = 0.5f;     // the left stick runs once pushed this far past its dead zone
 
 // The action's key or pad button held; for the four directions, also the
-// left stick of a connected pad pushed that way.
+// left stick of a connected pad pushed that way. While a second player plays
+// on a pad of his own, that pad is his alone and these leave it out.
 bool action_held(Action action);
 // The action's key or pad button went down this frame (its counter is 1).
 bool action_pressed(Action action);
@@ -48,6 +52,17 @@ bool stick_flicked(Action action);
 bool quit_requested();
 // The left-team player nearest the ball becomes the user's (the lower index when two are as near).
 void select_nearest_player();
+// The index of the team's player nearest the ball from first_index on (the lower index when two are as near).
+int32_t nearest_to_ball(const Team& team, int32_t first_index);
+
+struct Gamepad;
+// One pad's counter of the action's button (0 when it is not connected or the action has no button).
+int32_t pad_button_count(const Gamepad& pad, Action action);
+// One connected pad's left stick pushed the way of a direction action.
+bool pad_stick_pushed(const Gamepad& pad, Action action);
+// Whether a button held since since_ms (-1: not yet timed) has been held
+// QUIT_HOLD_MS, given its counter now; keeps since_ms up to date.
+bool held_long_enough(int32_t count, float& since_ms);
 
 // Names of keys and pad buttons as the settings file writes them ("T",
 // "SPACE", "F11"; "south", "dpad_up"); "" for a code without one.

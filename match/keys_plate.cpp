@@ -7,6 +7,7 @@
 
 #include "frame/canvas.h"
 #include "match/controls.h"
+#include "match/second_player.h"
 #include "media/font.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
@@ -72,6 +73,19 @@ bool as_default(std::initializer_list<Action> actions, int ControlBinding::*fiel
 
 std::string key_of(Action a) { return plate_key_name(control_bindings[a].key); }
 std::string pad_of(Action a) { return plate_pad_name(control_bindings[a].pad_button); }
+
+// The second player's keys: as a French keyboard prints them when they are
+// the defaults, otherwise by their place names, run keys first.
+std::string second_player_keys() {
+    bool defaults = true;
+    for (int a = 0; a < SECOND_ACTION_COUNT; ++a)
+        defaults = defaults && second_keys[a].place == DEFAULT_SECOND_KEYS[a].place;
+    if (defaults) return "ZQSD E A 1";
+    return joined({key_place_name(second_keys[SECOND_UP].place), key_place_name(second_keys[SECOND_LEFT].place),
+                   key_place_name(second_keys[SECOND_DOWN].place), key_place_name(second_keys[SECOND_RIGHT].place),
+                   key_place_name(second_keys[SECOND_KICK].place), key_place_name(second_keys[SECOND_NEAREST].place),
+                   key_place_name(second_keys[SECOND_LEAVE].place)});
+}
 
 void fill_rect(float x0, float y0, float x1, float y1, GLenum mode) {
     glBegin(mode);
@@ -140,6 +154,7 @@ std::vector<KeysPlateRow> keys_plate_rows() {
         {"Plein \xE9"
          "cran",
          key_of(ACTION_FULL_SCREEN), pad_of(ACTION_FULL_SCREEN)},
+        {"Joueur 2 (\xE0 droite)", second_player_keys(), plate_pad_name(control_bindings[ACTION_CONFIRM].pad_button)},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "match/movement.h"
 #include "match/phases.h"
 #include "match/score_plate.h"
+#include "match/second_player.h"
 #include "match/sound_cues.h"
 #include "match/user_player.h"
 #include "media/sprite.h"
@@ -25,6 +26,7 @@ const double KICK_CUE_SPEED = 2;  // pixels per frame: a slower touch leaves the
 
 // The one order of a frame; with drawing off, only what changes the match runs.
 void play_frame(bool drawing) {
+    update_second_player();
     // Both tests run; the rest of the frame runs in full either way.
     if (ball_distance(ball, 51, 384) <= GOAL_RADIUS) game_phase = 3;
     if (ball_distance(ball, 963, 384) <= GOAL_RADIUS) game_phase = 4;
@@ -33,7 +35,10 @@ void play_frame(bool drawing) {
     // after all twelve, so every touch sees it where the last frame left it.
     const Ball before_touches = ball;
     for (Player& p : right_team) {
-        run_computer_rules(p);
+        if (runs_second_man(p))
+            move_second_man(p);
+        else
+            run_computer_rules(p);
         if (drawing) draw_player(p);
         touch_ball(p);
         update_right_marks(p);
@@ -57,6 +62,7 @@ void play_frame(bool drawing) {
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
         draw_score_plate();
+        draw_second_player_texts();
         draw_goal_message();
         draw_drop_ball_message();
     }

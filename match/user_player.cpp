@@ -25,10 +25,15 @@ void control_left_player(Player& player) {
 }
 
 void move_user_player(Player& player) {
-    if (action_held(ACTION_UP)) advance(player.y, USER_SPEED);
-    if (action_held(ACTION_DOWN)) advance(player.y, -USER_SPEED);
-    if (action_held(ACTION_LEFT)) advance(player.x, -USER_SPEED);
-    if (action_held(ACTION_RIGHT)) advance(player.x, USER_SPEED);
+    run_player(player, action_held(ACTION_UP), action_held(ACTION_DOWN), action_held(ACTION_LEFT),
+               action_held(ACTION_RIGHT));
+}
+
+void run_player(Player& player, bool up, bool down, bool left, bool right) {
+    if (up) advance(player.y, USER_SPEED);
+    if (down) advance(player.y, -USER_SPEED);
+    if (left) advance(player.x, -USER_SPEED);
+    if (right) advance(player.x, USER_SPEED);
     edge_push(player);
     // Any index, the keeper too, is pushed out of both goal mouths.
     push_from_goal_mouths(player, USER_GOAL_RADIUS, USER_GOAL_PUSH);

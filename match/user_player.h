@@ -13,3 +13,6 @@ bool pointer_over(const Player& player);
 void control_left_player(Player& player);
 // The arrow-key run, then the edge and goal-mouth pushes.
 void move_user_player(Player& player);
+// A run at USER_SPEED the ways held, then the edge and goal-mouth pushes:
+// the user's player's, and the second player's man's.
+void run_player(Player& player, bool up, bool down, bool left, bool right);

@@ -11,8 +11,9 @@
 /// kernel's input_event records into a pad's report; the devices side finds
 /// the pads among /dev/input/event* (gamepad buttons and two axes), follows
 /// them being plugged in and out (inotify on the folder) and reads what each
-/// has sent, never waiting. GLACIBALL_GAMEPAD may name a device file or a pipe
-/// of input_event records to read as the first pad. frame/gamepads.h turns
+/// has sent, never waiting. GLACIBALL_GAMEPAD may name device files or pipes
+/// of input_event records, up to four separated by ':', to read as pads 0, 1,
+/// ... (an empty name leaves its pad to the devices). frame/gamepads.h turns
 /// the reports into per-frame state once a frame.
 namespace pads {
 

@@ -1,6 +1,6 @@
 // gamepad_devices.cpp: the pads' side of the machine: the event devices that
 // are gamepads, found at start and while running (inotify on their folder),
-// the stream GLACIBALL_GAMEPAD names, and the non-blocking reads that feed
+// the streams GLACIBALL_GAMEPAD names, and the non-blocking reads that feed
 // the decoder once a frame.
 #include <dirent.h>
 #include <errno.h>  // program_invocation_short_name
@@ -155,11 +155,12 @@ int published_gamepad(const std::string& name) {
     return looks_like_gamepad(key_bits, sizeof key_bits, abs_bits, sizeof abs_bits) ? 1 : 0;
 }
 
-// Opens path into a free slot: the slot; -1 with errno set when it cannot be
-// opened, -2 when it is no gamepad or already read, -3 when no slot is free,
-// -4 when it is a folder (which opens, but whose reads fail).
-int open_source(const std::string& path, bool stream) {
-    int slot = free_slot();
+// Opens path into a free slot (the lowest, or wanted when that one is free):
+// the slot; -1 with errno set when it cannot be opened, -2 when it is no
+// gamepad or already read, -3 when no slot is free, -4 when it is a folder
+// (which opens, but whose reads fail).
+int open_source(const std::string& path, bool stream, int wanted = -1) {
+    int slot = wanted >= 0 && wanted < PAD_COUNT && sources[wanted].fd < 0 ? wanted : free_slot();
     if (slot < 0) return -3;
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -187,6 +188,15 @@ int open_source(const std::string& path, bool stream) {
         release_report(reports[slot]);
     }
     return slot;
+}
+
+// What open_source answered for a stream named by the user, said on standard error: the slot or -1.
+int report_open_failure(const std::string& path, int slot) {
+    if (slot == -1) report_failure(path, (std::string("cannot be opened (") + std::strerror(errno) + ")").c_str());
+    if (slot == -2) report_failure(path, "is read already");
+    if (slot == -3) report_failure(path, "finds every gamepad slot taken");
+    if (slot == -4) report_failure(path, "is a folder, not a device or a pipe");
+    return slot < 0 ? -1 : slot;
 }
 
 void close_slot(int slot) {
@@ -235,8 +245,15 @@ void scan_folder() {
 
 void start_layer() {
     started = true;
+    // Up to PAD_COUNT names between colons, read as pads 0, 1, ...; an empty name leaves its slot to the devices.
     const char* named = std::getenv("GLACIBALL_GAMEPAD");
-    if (named != nullptr && named[0] != '\0') open_pad_stream(named);
+    std::string names = named != nullptr ? named : "";
+    for (int slot = 0; slot < PAD_COUNT && !names.empty(); ++slot) {
+        size_t colon = names.find(':');
+        std::string name = names.substr(0, colon);
+        names = colon == std::string::npos ? "" : names.substr(colon + 1);
+        if (!name.empty()) report_open_failure(name, open_source(name, true, slot));
+    }
     watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     const uint32_t news = IN_CREATE | IN_ATTRIB | IN_MOVED_TO | IN_DELETE;
     if (watch_fd >= 0 && inotify_add_watch(watch_fd, folder.c_str(), news) < 0) {
@@ -317,14 +334,7 @@ void poll_pads() {
 
 const PadReport& pad_report(int slot) { return reports[slot]; }
 
-int open_pad_stream(const std::string& path) {
-    int slot = open_source(path, true);
-    if (slot == -1) report_failure(path, (std::string("cannot be opened (") + std::strerror(errno) + ")").c_str());
-    if (slot == -2) report_failure(path, "is read already");
-    if (slot == -3) report_failure(path, "finds every gamepad slot taken");
-    if (slot == -4) report_failure(path, "is a folder, not a device or a pipe");
-    return slot < 0 ? -1 : slot;
-}
+int open_pad_stream(const std::string& path) { return report_open_failure(path, open_source(path, true)); }
 
 void restart_pads(const std::string& device_folder) {
     for (int i = 0; i < PAD_COUNT; ++i) close_slot(i);  // toggle bits kept, so that no tap is seen

@@ -61,3 +61,26 @@ enum Code : int {
 };
 
 }  // namespace keys
+
+/// Keys named by their place on the keyboard rather than by what they type:
+/// the kernel's scan codes (X key codes less 8), named after what a QWERTY
+/// keyboard prints there, so that W is the key under Z on a French keyboard.
+/// They index key_place_counters (frame/input.h), read like key_counters.
+namespace key_places {
+
+enum Place : int {
+    // clang-format off
+    DIGIT_1 = 2,  ///< the digit row, 1 to 9 then 0: 2-11
+    TAB = 15,
+    Q = 16, W, E, R, T, Y, U, I, O, P,  ///< the top letter row: 16-25
+    LEFT_CONTROL = 29,
+    A = 30, S, D, F, G, H, J, K, L,     ///< the middle row: 30-38
+    GRAVE = 41,                         ///< left of 1: ` on QWERTY, the squared sign on AZERTY
+    LEFT_SHIFT = 42,
+    Z = 44, X, C, V, B, N, M,           ///< the bottom row: 44-50
+    LEFT_ALT = 56,
+    SPACE = 57,
+    // clang-format on
+};
+
+}  // namespace key_places

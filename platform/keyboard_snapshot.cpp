@@ -4,16 +4,21 @@
 // translated here into the one virtual-key space of the key table.
 #include "platform/keyboard_snapshot.h"
 #include "platform/detail/input_method.h"
+#include "platform/display_connection.h"
 #include "platform/key_codes.h"
 #include "platform/terminal_text.h"
 
 #include <GL/freeglut.h>
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 namespace {
 
 bool key_down[256];
 bool key_toggle[256];
+bool place_down[256];
+bool place_toggle[256];
+const unsigned X_KEYCODE_OFFSET = 8;  // X key codes are the kernel's scan codes plus 8
 std::string& typed() {
     static std::string& waiting = *new std::string;  // kept until the end, as the key bits are
     return waiting;
@@ -113,23 +118,52 @@ const ModifierPair MODIFIERS[] = {
     {keys::LEFT_ALT, keys::RIGHT_ALT, keys::ALT},
 };
 
-void press(int code, bool down) {
+// One press or release in a table of down and toggle bits.
+void press_in(bool (&down_bits)[256], bool (&toggle_bits)[256], int code, bool down) {
     if (code <= 0 || code > 255) return;
-    if (down && !key_down[code]) key_toggle[code] = !key_toggle[code];
-    key_down[code] = down;
+    if (down && !down_bits[code]) toggle_bits[code] = !toggle_bits[code];
+    down_bits[code] = down;
+}
+
+void press(int code, bool down) { press_in(key_down, key_toggle, code, down); }
+
+// The modifiers GLUT reports as special keys, and their X key symbols.
+struct SpecialSymbol {
+    int glut_key;
+    unsigned long keysym;
+};
+const SpecialSymbol SPECIAL_SYMBOLS[] = {
+    {GLUT_KEY_SHIFT_L, XK_Shift_L},
+    {GLUT_KEY_CTRL_L, XK_Control_L},
+    {GLUT_KEY_ALT_L, XK_Alt_L},
+};
+
+int place_of_keysym(unsigned long keysym) {
+    Display* display = static_cast<Display*>(display_connection());
+    if (display == nullptr) return 0;
+    unsigned keycode = XKeysymToKeycode(display, keysym);
+    return keycode == 0 ? 0 : key_place_of_x_keycode(keycode);
 }
 
 void on_char_down(unsigned char key, int, int) {
     set_key_down(key_code_of_char(key, glutGetModifiers()), true);
+    set_key_place_down(key_place_of_char(key), true);
     if (glut_typing_through_input_method()) return;  // its characters came from the input method
     // GLUT's character is Latin-1: its code point is its value.
     std::string character;
     append_utf8(character, key);
     type_text(character);
 }
-void on_char_up(unsigned char key, int, int) { set_key_down(key_code_of_char(key, glutGetModifiers()), false); }
-void on_special_down(int key, int, int) { set_key_down(key_code_of_special(key), true); }
-void on_special_up(int key, int, int) { set_key_down(key_code_of_special(key), false); }
+void on_char_up(unsigned char key, int, int) {
+    set_key_down(key_code_of_char(key, glutGetModifiers()), false);
+    set_key_place_down(key_place_of_char(key), false);
+}
+void on_special(int key, bool down) {
+    set_key_down(key_code_of_special(key), down);
+    set_key_place_down(key_place_of_special(key), down);
+}
+void on_special_down(int key, int, int) { on_special(key, true); }
+void on_special_up(int key, int, int) { on_special(key, false); }
 
 }  // namespace
 
@@ -142,8 +176,8 @@ void set_key_down(int code, bool down) {
 
 void reset_keyboard_state() {
     for (int k = 0; k < 256; ++k) {
-        key_down[k] = false;
-        key_toggle[k] = false;
+        key_down[k] = key_toggle[k] = false;
+        place_down[k] = place_toggle[k] = false;
     }
     typed().clear();
 }
@@ -174,6 +208,34 @@ void take_typed_text(std::string& into) {
 
 void read_keyboard_state(uint8_t state[256]) {
     for (int k = 0; k < 256; ++k) state[k] = uint8_t((key_down[k] ? 0x80 : 0) | (key_toggle[k] ? 1 : 0));
+}
+
+void read_key_places(uint8_t state[256]) {
+    for (int k = 0; k < 256; ++k) state[k] = uint8_t((place_down[k] ? 0x80 : 0) | (place_toggle[k] ? 1 : 0));
+}
+
+void set_key_place_down(int place, bool down) { press_in(place_down, place_toggle, place, down); }
+
+int key_place_of_char(unsigned char key) {
+    // With Ctrl held, letters arrive as control characters 1-26.
+    if (key >= 1 && key <= 26 && key != 8 && key != 9 && key != 13) return place_of_keysym(XK_a + key - 1);
+    if (key == 8) return place_of_keysym(XK_BackSpace);
+    if (key == 9) return place_of_keysym(XK_Tab);
+    if (key == 13) return place_of_keysym(XK_Return);
+    if (key == 27) return place_of_keysym(XK_Escape);
+    if (key == 127) return place_of_keysym(XK_Delete);
+    if (key < 0x20) return 0;
+    return place_of_keysym(key);  // Latin-1 characters are their own key symbols
+}
+
+int key_place_of_special(int glut_special_key) {
+    for (const SpecialSymbol& k : SPECIAL_SYMBOLS)
+        if (k.glut_key == glut_special_key) return place_of_keysym(k.keysym);
+    return 0;
+}
+
+int key_place_of_x_keycode(unsigned keycode) {
+    return keycode >= X_KEYCODE_OFFSET && keycode < X_KEYCODE_OFFSET + 256 ? int(keycode - X_KEYCODE_OFFSET) : 0;
 }
 
 int key_code_of_char(unsigned char key, int glut_modifiers) {

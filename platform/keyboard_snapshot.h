@@ -34,3 +34,14 @@ void attach_keyboard_to_window();
 /// The virtual-key code of a GLUT key event (0 when unmapped).
 int key_code_of_char(unsigned char key, int glut_modifiers);
 int key_code_of_special(int glut_special_key);
+/// Per key place (the kernel's scan code, key_codes.h's key_places): the same
+/// down and toggle bits, fed by the same events. The native window knows each
+/// event's place; a GLUT event's place is the key that types its character
+/// (or its modifier) in the display's keyboard layout.
+void read_key_places(uint8_t state[256]);
+void set_key_place_down(int place, bool down);
+/// The place of the key typing this character, of this GLUT special key, of
+/// this X key code; 0 when none.
+int key_place_of_char(unsigned char key);
+int key_place_of_special(int glut_special_key);
+int key_place_of_x_keycode(unsigned keycode);

@@ -173,6 +173,7 @@ bool size_message(const XConfigureEvent& e, WindowMessage& m) {
 }
 
 bool key_message(Display* d, const XKeyEvent& e, bool down, WindowMessage& m) {
+    set_key_place_down(key_place_of_x_keycode(e.keycode), down);
     int code = key_code_of_keysym(XkbKeycodeToKeysym(d, ::KeyCode(e.keycode), 0, 0));
     if (code == 0) return false;
     set_key_down(code, down);

@@ -15,7 +15,7 @@ TEST_PACKAGES=(
   libsfml-dev
   clang libclang-rt-14-dev
   libxtst-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-xkb-utils
   desktop-file-utils file imagemagick
   clang-format clang-tidy lintian doxygen
   stress-ng

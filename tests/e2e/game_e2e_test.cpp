@@ -454,6 +454,175 @@ TEST_F(GameWithPadSettings, RebindsTheConfirmButtonAndNamesTheDamagedLine) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+// Two players on one machine, in the real window. The score plate's labels:
+// "ORDI" and "VOUS" reach further left over their counts than "J2" and "J1".
+bool alone_labels(const Screenshot& shot) {
+    auto light_red = [](Rgb c) { return c.r > 180 && c.r - std::max(c.g, c.b) > 70 && c.g > 50; };
+    auto light_green = [](Rgb c) { return c.g > 200 && c.g - std::max(c.r, c.b) > 50 && c.r > 100; };
+    return count_pixels(shot, 20, 735, 30, 752, light_red) > 3 && count_pixels(shot, 68, 735, 80, 752, light_green) > 3;
+}
+bool two_labels(const Screenshot& shot) {
+    auto light_red = [](Rgb c) { return c.r > 180 && c.r - std::max(c.g, c.b) > 70 && c.g > 50; };
+    return !alone_labels(shot) && count_pixels(shot, 30, 735, 52, 752, light_red) > 3;
+}
+
+// The cyan players of the screen (the ball may hide one for a moment).
+std::vector<Blob> cyan_players(const Screenshot& shot) {
+    std::vector<Blob> found;
+    for (const Blob& b : find_blobs(shot))
+        if (b.hue == Hue::CYAN && b.area >= 40) found.push_back(b);
+    return found;
+}
+
+// A match with the first player's man sent to the lower-left corner, away
+// from the play, so that any other cyan player is the second player's man.
+struct TwoPlayers : GameWithPad {
+    Blob first{};
+    void start_match_away_from_play() {
+        run.key("Return");
+        ASSERT_TRUE(menu_gone());
+        run.key_down("Left");
+        run.key_down("Down");
+        pause_ms(2800);
+        run.key_up("Left");
+        run.key_up("Down");
+        ASSERT_TRUE(user_player(first));
+        ASSERT_LT(first.x, 200);
+        ASSERT_LT(first.y, 200);
+    }
+    // The second player's man, when the screen shows one within a few seconds.
+    bool second_man(Blob& found) {
+        return shows([&](const Screenshot& shot) {
+            for (const Blob& b : cyan_players(shot))
+                if (b.x > 250 || b.y > 250) {
+                    found = b;
+                    return true;
+                }
+            return false;
+        });
+    }
+    // While a run is held: whether his man rises by goal pixels within a few
+    // seconds, seen from screenshot to screenshot as the ring going straight
+    // up (he may hand over to a team-mate nearer the ball, who then rises in
+    // turn: steps that are no straight rise count nothing).
+    bool rises(int goal) {
+        int rise = 0;
+        bool seen = false;
+        Blob last{};
+        for (int waited = 0; waited < 5000 && rise < goal; waited += 40) {
+            for (const Blob& b : cyan_players(run.screenshot())) {
+                if (b.x <= 250 && b.y <= 250) continue;
+                if (seen && std::abs(b.x - last.x) <= 2 && b.y > last.y && b.y - last.y <= 60) rise += b.y - last.y;
+                last = b;
+                seen = true;
+                break;
+            }
+            pause_ms(40);
+        }
+        return rise >= goal;
+    }
+    bool no_second_man() {
+        return shows([&](const Screenshot& shot) {
+            for (const Blob& b : cyan_players(shot))
+                if (b.x > 250 || b.y > 250) return false;
+            return true;
+        });
+    }
+};
+
+// The left-hand keys by their places, under the same fingers in either
+// layout: his kick key brings him in, the key that types w on an American
+// keyboard and z on a French one runs his man up, and the key of 1 (& in
+// French) lets him go.
+// The key typing w on a French keyboard sits elsewhere and does nothing.
+TEST_F(TwoPlayers, TheLeftHandKeysByTheirPlaceInEitherLayout) {
+    const struct {
+        const char* layout;
+        const char* kick;   // the place of E
+        const char* up;     // the place of W
+        const char* other;  // another letter key's place: not of his set
+        const char* leave;  // the place of 1
+    } layouts[] = {{"us", "e", "w", "x", "1"}, {"fr", "e", "z", "w", "ampersand"}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        if (run.pid > 0) {
+            run.key("Escape");
+            ASSERT_EQ(run.wait_exit(5000), 0);
+        }
+        ASSERT_EQ(std::system(("setxkbmap -display " + run.display + " " + l.layout).c_str()), 0);
+        ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+        ASSERT_TRUE(run.find_window(TITLE));
+        ASSERT_TRUE(highlighted(0));
+        start_match_away_from_play();
+        EXPECT_TRUE(shows(alone_labels)) << "ORDI and VOUS";
+        run.key_down(l.other);
+        pause_ms(300);
+        run.key_up(l.other);
+        EXPECT_TRUE(no_second_man()) << l.other << " is not his";
+        run.key_down(l.kick);
+        pause_ms(100);
+        run.key_up(l.kick);
+        Blob man{};
+        ASSERT_TRUE(second_man(man)) << l.kick << " brings him in";
+        run.key_down(l.up);
+        EXPECT_TRUE(rises(40)) << l.up << " runs his man up";
+        run.key_up(l.up);
+        EXPECT_TRUE(shows(two_labels)) << "J2 and J1";
+        run.key(l.leave);
+        EXPECT_TRUE(no_second_man()) << l.leave << " lets him go";
+        EXPECT_TRUE(shows(alone_labels)) << "ORDI and VOUS again";
+    }
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+    std::system(("setxkbmap -display " + run.display + " us").c_str());
+}
+
+// GLACIBALL_GAMEPAD naming two pipes: Start on the second pad brings him in,
+// his d-pad runs his man, and select held a second lets him go without
+// ending the program; the first pad's start does not bring anybody in.
+struct TwoPlayersOnPads : TwoPlayers {
+    std::unique_ptr<PadFeed> second_pad;
+    void SetUp() override {
+        ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+        pad.reset(new PadFeed(dir.file("pad")));
+        second_pad.reset(new PadFeed(dir.file("pad2")));
+        run.environment = {"GLACIBALL_GAMEPAD=" + pad->path + ":" + second_pad->path,
+                           "XDG_CONFIG_HOME=" + dir.file("config"), "SDL_AUDIODRIVER=dummy"};
+        run.stderr_file = dir.file("stderr.txt");
+        ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
+        ASSERT_TRUE(run.find_window(TITLE));
+        ASSERT_TRUE(pad->connect(5000));
+        ASSERT_TRUE(second_pad->connect(5000));
+        ASSERT_TRUE(highlighted(0)) << "the title screen";
+    }
+};
+
+TEST_F(TwoPlayersOnPads, StartOnTheSecondPadThenHisDpadThenHeldSelect) {
+    pad->move(ABS_X, 0);  // both pads connected, the first one's first
+    pause_ms(100);
+    second_pad->move(ABS_X, 0);
+    start_match_away_from_play();
+    tap(BTN_START);
+    EXPECT_TRUE(no_second_man()) << "Start on the first player's pad";
+    second_pad->press(BTN_START);
+    pause_ms(100);
+    second_pad->release(BTN_START);
+    Blob man{};
+    ASSERT_TRUE(second_man(man));
+    EXPECT_TRUE(shows(two_labels));
+    second_pad->move(ABS_HAT0Y, -1);  // the d-pad up
+    EXPECT_TRUE(rises(40));
+    second_pad->move(ABS_HAT0Y, 0);
+    second_pad->press(BTN_SELECT);
+    EXPECT_TRUE(no_second_man());
+    EXPECT_TRUE(shows(alone_labels));
+    second_pad->release(BTN_SELECT);
+    EXPECT_EQ(run.wait_exit(0), -1) << "his select is no quit";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+    EXPECT_EQ(dir.read("stderr.txt"), "");
+}
+
 }  // namespace
 
 // The game on its 1024 x 768 canvas in a larger window and in full screen:

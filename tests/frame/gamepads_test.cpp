@@ -379,4 +379,30 @@ TEST(PadDevices, TheNamedStreamIsTheFirstPad) {
     EXPECT_EQ(gamepads[0].counters[pads::SELECT], 0);
 }
 
+// Names between colons are pads 0, 1, ... in their order; an empty name leaves its pad free.
+TEST(PadDevices, NamedStreamsBetweenColonsAreThePadsInTheirOrder) {
+    TempDir dir;
+    PadFeed first(dir.file("first")), third(dir.file("third"));
+    setenv("GLACIBALL_GAMEPAD", (first.path + "::" + third.path).c_str(), 1);
+    pads::restart_pads(dir.file("no-devices"));
+    update_gamepads();
+    unsetenv("GLACIBALL_GAMEPAD");
+    ASSERT_TRUE(first.connect(0));
+    ASSERT_TRUE(third.connect(0));
+    ASSERT_TRUE(first.press(BTN_SOUTH));
+    ASSERT_TRUE(third.press(BTN_START));
+    update_gamepads();
+    const int expected_start[pads::PAD_COUNT] = {0, 0, 1, 0};
+    const int expected_south[pads::PAD_COUNT] = {1, 0, 0, 0};
+    for (int i = 0; i < pads::PAD_COUNT; ++i) {
+        EXPECT_EQ(gamepads[i].connected, i == 0 || i == 2) << "pad " << i;
+        EXPECT_EQ(gamepads[i].counters[pads::START], expected_start[i]) << "pad " << i;
+        EXPECT_EQ(gamepads[i].counters[pads::SOUTH], expected_south[i]) << "pad " << i;
+    }
+    first.disconnect();
+    third.disconnect();
+    pads::restart_pads("");
+    update_gamepads();
+}
+
 }  // namespace

@@ -310,11 +310,13 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Plein \xE9"
              "cran",
              "F11", ""},
+            {"Joueur 2 (\xE0 droite)", "ZQSD E A 1", "Start"},
         },
         "the defaults");
     load(
         "up_key = Z\ndown_key = S\nleft_key = Q\nright_key = D\nkick_key = SPACE\nkick_pad = none\n"
-        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\n");
+        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\np2_up_key = I\nconfirm_pad = "
+        "south\n");
     expect_rows(
         {
             {"TOUCHES", "CLAVIER", "MANETTE"},
@@ -328,7 +330,7 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Valider",
              "Entr\xE9"
              "e",
-             "Start"},
+             "A"},
             {"Quitter",
              "\xC9"
              "chap",
@@ -337,6 +339,7 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Plein \xE9"
              "cran",
              "F11", ""},
+            {"Joueur 2 (\xE0 droite)", "I, A, S, D, E, Q, 1", "A"},
         },
         "after controls.conf");
 }

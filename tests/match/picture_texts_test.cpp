@@ -1,7 +1,7 @@
 // The shipped pitch and title pictures under the game's own texts, read back
 // from the real GL window: the score plate labels each count right above its
-// digits, and the title's keys plate stands clear of every drawn text and
-// writes the bindings in effect.
+// digits (J1 and J2 while two play), and the title's keys plate stands clear
+// of every drawn text and writes the bindings in effect.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
+#include "match/second_player.h"
 #include "media/image.h"
 #include "media/sprite.h"
 #include "tests/match/screen_fixture.h"
@@ -93,6 +94,72 @@ TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
     }
     EXPECT_LT(red_label.x1, green_label.x0);
     left_goal_count = right_goal_count = 0;
+}
+
+// While two play, the plate reads "J2" over the red count and "J1" over the
+// green one, in the labels' tints, each centred where its label was and
+// narrower (two letters for four); when he leaves, the plate is as before.
+TEST_F(PictureTexts, WhileTwoPlayTheLabelsAreJ1AndJ2) {
+    auto red = [](Rgba p) { return p.r > 180 && p.r - std::max(p.g, p.b) > 70 && p.g > 50; };
+    auto green = [](Rgba p) { return p.g > 200 && p.g - std::max(p.r, p.b) > 50 && p.r > 100; };
+    auto frame = [](bool two) {
+        clear_test_window();
+        start_match();
+        second_player = SecondPlayer{two, -1, 1, -10000, -1, -1};  // joined long ago: no message
+        game_phase = 1;
+        run_match_frame();
+        return read_screen();
+    };
+    std::vector<Rgba> alone = frame(false);
+    std::vector<Rgba> two = frame(true);
+    std::vector<Rgba> after = frame(false);
+    reset_second_player();
+    Box ordi = find(alone, 20, 730, 140, H, red), vous = find(alone, 20, 730, 140, H, green);
+    Box j2 = find(two, 20, 730, 140, H, red), j1 = find(two, 20, 730, 140, H, green);
+    ASSERT_FALSE(ordi.empty());
+    ASSERT_FALSE(vous.empty());
+    ASSERT_FALSE(j2.empty());
+    ASSERT_FALSE(j1.empty());
+    for (const auto& [old_label, new_label, name] : {std::tuple{ordi, j2, "J2"}, std::tuple{vous, j1, "J1"}}) {
+        EXPECT_NEAR((old_label.x0 + old_label.x1) / 2, (new_label.x0 + new_label.x1) / 2, 2) << name;
+        EXPECT_NEAR(old_label.y0, new_label.y0, 2) << name << ": on the same baseline";
+        EXPECT_NEAR(old_label.y1, new_label.y1, 3) << name << ": as tall";
+        EXPECT_LT(new_label.x1 - new_label.x0, (old_label.x1 - old_label.x0) * 3 / 4) << name;
+        EXPECT_GT(new_label.x1 - new_label.x0, 6) << name;
+    }
+    EXPECT_TRUE(find(two, ordi.x0, ordi.y0, j2.x0, ordi.y1 + 1, red).empty()) << "ORDI covered";
+    // The counts are untouched, and without him the plate is the picture's again.
+    int changed = 0;
+    for (int y = 600; y < H; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (differs(at(alone, x, y), at(after, x, y))) ++changed;
+            if (y < 730 && differs(at(alone, x, y), at(two, x, y))) ++changed;
+        }
+    EXPECT_EQ(changed, 0);
+}
+
+// "JOUEUR 2" over the match for a while after he joined, then gone.
+TEST_F(PictureTexts, JoueurDeuxShowsForAMomentWhenHeJoins) {
+    const struct {
+        float age_ms;
+        bool shown;
+    } ages[] = {{0, true}, {SECOND_JOINED_MS - 1, true}, {SECOND_JOINED_MS, false}};
+    for (const auto& a : ages) {
+        clear_test_window();
+        start_match();
+        now_ms = 20000;
+        second_player = SecondPlayer{true, -1, 1, 20000 - a.age_ms, -1, -1};
+        game_phase = 1;
+        run_match_frame();
+        std::vector<Rgba> shot = read_screen();
+        Box message = find(shot, 300, 420, 724, 520, [](Rgba p) { return p.r > 200 && p.g > 200 && p.b < 60; });
+        EXPECT_EQ(!message.empty(), a.shown) << a.age_ms;
+        if (a.shown) {
+            EXPECT_NEAR((message.x0 + message.x1) / 2, 512, 12);
+            EXPECT_GT(message.x1 - message.x0, 150);
+        }
+    }
+    reset_second_player();
 }
 
 // Screens of the title: the backdrop alone, with the keys plate over it, and the whole title screen.

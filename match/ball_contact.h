@@ -9,5 +9,8 @@ const double CONTACT_RADIUS = 40;  // a player this near the ball touches it
 void touch_ball(Player& player);
 // The player's picture at a quarter size: red under the pointer, cyan for the user's player.
 void draw_player(const Player& player);
+// Player id's picture at (x, y), a quarter size: red under the pointer, cyan
+// (over red) for the user's player; white is current afterwards.
+void draw_player_picture(int32_t id, float x, float y, bool under_pointer, bool users);
 // The ball's picture at a quarter size in the current colour.
 void draw_ball(const Ball& b);

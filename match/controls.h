@@ -18,6 +18,7 @@ enum Action : int {
     ACTION_QUIT,         // Escape; select held for QUIT_HOLD_MS
     ACTION_MUTE,         // M
     ACTION_FULL_SCREEN,  // F11
+    ACTION_KEEP_REPLAY,  // R, right shoulder: writes the last goal's replay to a file
     ACTION_COUNT
 };
 

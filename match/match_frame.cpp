@@ -23,20 +23,12 @@ const int PITCH_SLOT = 13;
 const double GOAL_RADIUS = 80;
 const double KICK_CUE_SPEED = 2;  // pixels per frame: a slower touch leaves the ball at the players' feet
 
-void draw_score() {
-    glColor3f(1, 0, 0);
-    draw_text(small_font, 25, 700, text_utils.int_to_text(left_goal_count), 1.0f);
-    glColor3f(0, 1, 0);
-    draw_text(small_font, 75, 700, text_utils.int_to_text(right_goal_count), 1.0f);
-    glColor3f(1, 1, 1);
-}
-
 // The one order of a frame; with drawing off, only what changes the match runs.
 void play_frame(bool drawing) {
     // Both tests run; the rest of the frame runs in full either way.
     if (ball_distance(ball, 51, 384) <= GOAL_RADIUS) game_phase = 3;
     if (ball_distance(ball, 963, 384) <= GOAL_RADIUS) game_phase = 4;
-    if (drawing) draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    if (drawing) draw_pitch();
     // Each player is drawn after his move and before his touch; the ball moves
     // after all twelve, so every touch sees it where the last frame left it.
     const Ball before_touches = ball;
@@ -62,12 +54,22 @@ void play_frame(bool drawing) {
     // Set after the goal test: a goal in a frame with Space held is not counted.
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
-        draw_score();
+        draw_score(left_goal_count, right_goal_count);
         draw_goal_message();
     }
 }
 
 }  // namespace
+
+void draw_pitch() { draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0); }
+
+void draw_score(int32_t left_goals, int32_t right_goals) {
+    glColor3f(1, 0, 0);
+    draw_text(small_font, 25, 700, text_utils.int_to_text(left_goals), 1.0f);
+    glColor3f(0, 1, 0);
+    draw_text(small_font, 75, 700, text_utils.int_to_text(right_goals), 1.0f);
+    glColor3f(1, 1, 1);
+}
 
 void run_match_frame() { play_frame(true); }
 

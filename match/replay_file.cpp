@@ -14,7 +14,9 @@ namespace {
 
 const char MAGIC[8] = {'G', 'L', 'A', 'C', 'I', 'R', 'P', 'L'};
 
-uint32_t get_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t get_u32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 int32_t get_i32(const uint8_t* p) { return int32_t(get_u32(p)); }
 float get_f32(const uint8_t* p) {
     uint32_t bits = get_u32(p);
@@ -79,7 +81,7 @@ bool parse_replay(const uint8_t* data, size_t size, ReplayClip& clip, std::strin
     }
     if (size < REPLAY_HEADER_BYTES || std::memcmp(data, MAGIC, sizeof MAGIC) != 0) {
         why = size < sizeof MAGIC || std::memcmp(data, MAGIC, sizeof MAGIC) != 0 ? "is not a Glaciball replay"
-                                                                                  : "is cut short in its header";
+                                                                                 : "is cut short in its header";
         return false;
     }
     uint32_t version = get_u32(data + 8);

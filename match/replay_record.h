@@ -15,20 +15,20 @@ const float REPLAY_CLIP_MS = 4000;         // the time before a goal that its re
 
 // One drawn match frame: 112 bytes.
 struct ReplayFrame {
-    float dt;                       // seconds: the frame's time step, the time since the frame before
-    float ball_x, ball_y;           // the ball as drawn
-    int32_t x[REPLAY_PLAYERS];      // the players as drawn, by id
+    float dt;                   // seconds: the frame's time step, the time since the frame before
+    float ball_x, ball_y;       // the ball as drawn
+    int32_t x[REPLAY_PLAYERS];  // the players as drawn, by id
     int32_t y[REPLAY_PLAYERS];
-    uint16_t under_pointer;         // bit id set: that player was drawn red (the pointer over him)
-    int16_t selected;               // selected_player: the left-team index drawn cyan
+    uint16_t under_pointer;  // bit id set: that player was drawn red (the pointer over him)
+    int16_t selected;        // selected_player: the left-team index drawn cyan
 };
 static_assert(sizeof(ReplayFrame) == 112, "ReplayFrame is 112 bytes, as its file record");
 
 // The frames before a goal, oldest first, the goal frame last.
 struct ReplayClip {
-    int32_t count;           // frames in use, 0 before any goal
-    int32_t goal_phase;      // 3: the ball reached the left goal mouth, 4 the right one
-    int32_t left_goals;      // the score after the goal
+    int32_t count;       // frames in use, 0 before any goal
+    int32_t goal_phase;  // 3: the ball reached the left goal mouth, 4 the right one
+    int32_t left_goals;  // the score after the goal
     int32_t right_goals;
     ReplayFrame frames[REPLAY_RING_FRAMES];
 };

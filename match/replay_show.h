@@ -8,12 +8,12 @@
 const double REPLAY_SPEED = 0.5;  // recorded time shown per second
 
 struct ReplayShow {
-    bool active;     // a replay is on the screen
-    bool looping;    // a kept replay opened by itself: it starts again at its end, no key skips it
-    double at_ms;    // recorded time shown, from the clip's first frame
-    int32_t frame;   // the frame at or before at_ms
-    double frame_ms; // its time
-    float kept_ms;   // now_ms when the last replay was kept; -1 before
+    bool active;      // a replay is on the screen
+    bool looping;     // a kept replay opened by itself: it starts again at its end, no key skips it
+    double at_ms;     // recorded time shown, from the clip's first frame
+    int32_t frame;    // the frame at or before at_ms
+    double frame_ms;  // its time
+    float kept_ms;    // now_ms when the last replay was kept; -1 before
 };
 extern ReplayShow replay_show;
 const float KEPT_NOTE_MS = 1500;  // how long "RALENTI GARD\xC9" stays after a replay is kept

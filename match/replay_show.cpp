@@ -21,6 +21,9 @@ ReplayShow replay_show = {false, false, 0, 0, 0, -1};
 
 namespace {
 
+// Times this near are one: sums of the same steps may differ in their last bits.
+const double SAME_MS = 1e-6;
+
 float between(float a, float b, double fraction) { return float(double(a) + (double(b) - double(a)) * fraction); }
 
 // The keys and buttons that keep their own meaning in a replay.
@@ -92,7 +95,7 @@ void run_replay_frame() {
     show.at_ms += double(system_state.dt) * 1000 * REPLAY_SPEED;
     while (show.frame + 1 < clip.count) {
         double next_ms = show.frame_ms + double(clip.frames[show.frame + 1].dt) * 1000;
-        if (next_ms > show.at_ms) break;
+        if (next_ms > show.at_ms + SAME_MS) break;
         show.frame_ms = next_ms;
         ++show.frame;
     }

@@ -21,10 +21,11 @@
 
 namespace {
 
-const int GOAL_STEP = 426;      // the script's goal: the user's forward scores into the right goal mouth
-const int CLIP_FRAMES = 200;    // 4 s of 20 ms frames
-const int REPLAY_STEPS = 2 * (CLIP_FRAMES - 1) + 1;  // half speed: a recorded frame every second step, the goal frame last
-const int PLAY_BAND = 640;      // below the score and "RALENTI", the replay draws what the match drew
+const int GOAL_STEP = 426;    // the script's goal: the user's forward scores into the right goal mouth
+const int CLIP_FRAMES = 200;  // 4 s of 20 ms frames
+const int REPLAY_STEPS = 2 * (CLIP_FRAMES - 1) +
+                         1;  // half speed: a recorded frame every second step, the goal frame last
+const int PLAY_BAND = 640;   // below the score and "RALENTI", the replay draws what the match drew
 
 struct GoalReplay : ScreenTest {
     TempDir data;
@@ -111,14 +112,16 @@ TEST_F(GoalReplay, ShowsTheRecordedFramesInOrderAtHalfSpeed) {
             EXPECT_TRUE(read_pixels(0, 0, 1024, PLAY_BAND) == late_shot) << "late";
         }
         const ReplayFrame& a = goal_clip.frames[shown / 2];
-        if (shown % 2 == 1 && !middle_checked && a.ball_y < 600 && std::abs(goal_clip.frames[shown / 2 + 1].ball_x - a.ball_x) >= 6) {
+        if (shown % 2 == 1 && !middle_checked && a.ball_y < 600 &&
+            std::abs(goal_clip.frames[shown / 2 + 1].ball_x - a.ball_x) >= 6) {
             const ReplayFrame& b = goal_clip.frames[shown / 2 + 1];
             // The ball's 32-pixel square around the point half-way.
             int mx = int((a.ball_x + b.ball_x) / 2), my = int((a.ball_y + b.ball_y) / 2);
             EXPECT_GT(count_pixels(mx - 15, my - 15, mx + 15, my + 15, BALL_COLOUR), 800) << "half-way";
             EXPECT_LT(count_pixels(int(a.ball_x) - 16, my - 15, int(a.ball_x) - 12, my + 15, BALL_COLOUR) +
                           count_pixels(int(b.ball_x) + 12, my - 15, int(b.ball_x) + 16, my + 15, BALL_COLOUR),
-                      60) << "not at either recorded place";
+                      60)
+                << "not at either recorded place";
             middle_checked = true;
         }
         // "RALENTI" in yellow at the top.

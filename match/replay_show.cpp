@@ -16,6 +16,7 @@
 #include "match/replay_file.h"
 #include "match/sound_cues.h"
 #include "media/font.h"
+#include "media/text_fast.h"
 
 ReplayShow replay_show = {false, false, 0, 0, 0, -1};
 
@@ -34,17 +35,18 @@ bool own_meaning(int key_or_button, bool pad) {
     return false;
 }
 
-void draw_caption(const char* text, float y, float scale) {
-    glColor3f(0, 0, 0);
-    draw_text_centred(large_font, 514, y - 2, text, scale);  // shadow
+// A yellow line over a dark shadow, through the fast text path (one draw a
+// line): the texts are ASCII or written in UTF-8.
+void draw_caption(const char* utf8, float y, float scale) {
     glColor3f(1, 1, 0);
-    draw_text_centred(large_font, 512, y, text, scale);
+    draw_text_fast_centred(large_font, 512, y, utf8, scale);
     glColor3f(1, 1, 1);
 }
 
 void draw_kept_note() {
     float age = now_ms - replay_show.kept_ms;
-    if (replay_show.kept_ms >= 0 && age >= 0 && age < KEPT_NOTE_MS) draw_caption("RALENTI GARD\xC9", 40, 0.5f);
+    if (replay_show.kept_ms >= 0 && age >= 0 && age < KEPT_NOTE_MS)
+        draw_caption("RALENTI GARD\xC3\x89", 40, 0.5f);  // "GARD\xC9" in UTF-8
 }
 
 void keep_on_request() {

@@ -40,6 +40,8 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
         {"--help", 0, "Usage: glaciball [--fullscreen]"},
         {"-h", 0, "--version        print the version and exit"},
         {"--help", 0, "--minutes N      a match lasts N minutes"},
+        {"--help", 0, "R keeps the last goal's replay in\n$XDG_DATA_HOME/glaciball/replays/"},
+        {"--help", 0, "RB keeps the\nreplay"},
         {"--version", 0, "glaciball 0."},
         {"--bad", 2, "glaciball: unknown option '--bad'\nTry 'glaciball --help'."},
         {"stray", 2, "glaciball: unexpected argument 'stray'"},

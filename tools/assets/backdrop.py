@@ -29,6 +29,7 @@ KEYS = [
     ("Quitter", "\u00c9chap", "Select 1 s"),
     ("Couper le son", "M", ""),
     ("Plein \u00e9cran", "F11", ""),
+    ("Garder le ralenti", "R", "RB"),
 ]
 SKY_TOP, SKY_MID, SKY_LOW = (8, 18, 52), (34, 70, 132), (128, 178, 214)
 

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "frame/gamepads.h"
@@ -78,8 +79,7 @@ void run_replay_frame() {
     double fraction = 0;
     if (!last) {
         double step_ms = double(clip.frames[show.frame + 1].dt) * 1000;
-        fraction = (show.at_ms - show.frame_ms) / step_ms;
-        if (fraction > 1) fraction = 1;
+        if (step_ms > 0) fraction = std::min(1.0, (show.at_ms - show.frame_ms) / step_ms);
     }
     draw_replay_picture(clip, show.frame, fraction);
     if (!show.looping && replay_skip_pressed()) {

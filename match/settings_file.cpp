@@ -35,8 +35,7 @@ void read_settings_file(const std::string& path, const std::string& fallback,
     if (path.empty() || !std::filesystem::exists(path, error)) return;
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > LARGEST_FILE) {
-        say_about_settings(path,
-                           "too large for a settings file (" + std::to_string(size) + " bytes); " + fallback);
+        say_about_settings(path, "too large for a settings file (" + std::to_string(size) + " bytes); " + fallback);
         return;
     }
     FileReader probe;

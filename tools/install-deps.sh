@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages that are missing, when any is. Safe to run again.
 #   tools/install-deps.sh          what building and playing the game need (tools/play.sh)
-#   tools/install-deps.sh --tests  that, and what the test suite needs (tools/test.sh)
+#   tools/install-deps.sh --tests  that, and what the test suite needs (tools/test.sh, tools/test-under-load.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +18,7 @@ TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils
   desktop-file-utils file imagemagick
   clang-format clang-tidy lintian doxygen
+  stress-ng
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

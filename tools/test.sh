@@ -36,8 +36,26 @@ trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 start_own_xvfb
 log="$build/test.log"
 status=0
-DISPLAY="$xvfb_display" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 >"$log" 2>&1 ||
-  status=$?
+total="$(ctest --test-dir "$build" -N | grep -oE '^Total Tests: [0-9]+' | grep -oE '[0-9]+$' || echo "?")"
+DISPLAY="$xvfb_display" ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 >"$log" 2>&1 &
+ctest_pid=$!
+# Progress while the tests run: on a terminal one line kept up to date, else
+# a line whenever ten more seconds have passed and the count has moved.
+shown="" last_line=$SECONDS
+while kill -0 "$ctest_pid" 2>/dev/null; do
+  sleep 1
+  finished="$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)"
+  failing="$(grep -cE '^ *[0-9]+/[0-9]+ Test +#.*\*\*\*' "$log" || true)"
+  progress="tools/test.sh: $finished/$total tests done, $failing failed, $((SECONDS - start)) s"
+  if [ -t 1 ]; then
+    printf '\r%s' "$progress"
+  elif [ "$finished" != "$shown" ] && [ $((SECONDS - last_line)) -ge 10 ]; then
+    echo "$progress"
+    shown="$finished" last_line=$SECONDS
+  fi
+done
+[ -t 1 ] && printf '\n'
+wait "$ctest_pid" || status=$?
 # Everything but the lines of tests that started and passed: the failures with
 # their output, and ctest's closing lines ("100% tests passed, 0 tests failed out of N").
 grep -vE '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^Test project |^Internal ctest changing into directory|^$' "$log" || true

@@ -70,7 +70,9 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     else
         run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
     ASSERT_TRUE(run.wait_window_size(w, h));
-    Screenshot shot = run.screenshot();
+    Screenshot shot = run.screenshot_when([&](const Screenshot& s) {
+        return s.width == w && s.height == h && tint_at(s, k.red_x, k.red_y) == Tint::RED;
+    });
     ASSERT_EQ(shot.width, w);
     ASSERT_EQ(shot.height, h);
     EXPECT_EQ(tint_at(shot, k.red_x, k.red_y), Tint::RED);

@@ -126,18 +126,43 @@ bool find_user_player(const Screenshot& shot, Blob& found) {
 // seen. False when he cannot be seen.
 bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
     bool seen = false;
-    for (const Blob& b : find_blobs(run.screenshot())) {
-        if (b.hue != Hue::PINK) continue;
-        keeper = b;
-        seen = true;
-    }
+    run.screenshot_when([&](const Screenshot& shot) {
+        for (const Blob& b : find_blobs(shot)) {
+            if (b.hue != Hue::PINK) continue;
+            keeper = b;
+            seen = true;
+        }
+        return seen;
+    });
     if (!seen) return false;
     run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper.x) + " " +
                 std::to_string(window_height - keeper.y) + " mousedown 1");
     pause_ms(100);
     run.xdotool("mouseup 1");
-    pause_ms(300);
     return true;
+}
+
+// Menu items stand at y = 350, 250 and 150, from x = 400.
+int menu_item_pixels(const Screenshot& shot, int item, Hue hue) {
+    int y = 350 - 100 * item;
+    return count_hue(shot, hue, 400, y - 5, 1000, y + 50);
+}
+
+bool title_highlights(const Screenshot& shot, int item) {
+    return shot.width == 1024 && menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000;
+}
+
+// Green over three quarters of the window, no menu left.
+bool pitch_shown(const Screenshot& shot) {
+    int green = 0;
+    for (int y = 0; y < 768; y += 8) {
+        for (int x = 0; x < 1024; x += 8) {
+            uint8_t r, g, b;
+            shot.pixel(x, y, r, g, b);
+            if (g > r + 30 && g > b + 30) ++green;
+        }
+    }
+    return green > 128 * 96 * 3 / 4 && menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100;
 }
 
 struct Game : ::testing::Test {
@@ -146,12 +171,39 @@ struct Game : ::testing::Test {
         ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
         ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
         ASSERT_TRUE(run.find_window(TITLE));
-        pause_ms(500);
+        ASSERT_TRUE(highlighted(0)) << "the title screen";
     }
-    // Menu items stand at y = 350, 250 and 150, from x = 400.
-    int menu_item_pixels(const Screenshot& shot, int item, Hue hue) {
-        int y = 350 - 100 * item;
-        return count_hue(shot, hue, 400, y - 5, 1000, y + 50);
+    // Whether the screen comes to pass the test; the bound is generous, as
+    // frames are slow under the sanitizers on a loaded machine.
+    template <typename Test>
+    bool shows(Test test) {
+        for (int waited = 0; waited < 30000; waited += 50) {
+            if (test(run.screenshot())) return true;
+            pause_ms(50);
+        }
+        return false;
+    }
+    // The title's item highlighted; the title gone (a match shown).
+    bool highlighted(int item) {
+        return shows([item](const Screenshot& shot) { return title_highlights(shot, item); });
+    }
+    bool menu_gone() {
+        return shows([](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; });
+    }
+    // Holds a key until the user's player has run more than distance pixels
+    // from where he stood; where he is then.
+    Blob run_user_player(const char* key, int distance) {
+        Blob before{}, now{};
+        EXPECT_TRUE(shows([&](const Screenshot& shot) { return find_user_player(shot, before); }));
+        run.key_down(key);
+        EXPECT_TRUE(shows([&](const Screenshot& shot) {
+            return find_user_player(shot, now) && std::hypot(now.x - before.x, now.y - before.y) > distance;
+        })) << key
+            << " held";
+        run.key_up(key);
+        now.x -= before.x;
+        now.y -= before.y;
+        return now;  // the move
     }
 };
 
@@ -163,30 +215,18 @@ TEST_F(Game, TitleMenuThenQuit) {
     EXPECT_GT(menu_item_pixels(shot, 1, Hue::CYAN), 1000);
     EXPECT_GT(menu_item_pixels(shot, 2, Hue::CYAN), 500);
     run.key("Down");
-    pause_ms(200);
-    shot = run.screenshot();
-    EXPECT_GT(menu_item_pixels(shot, 1, Hue::MENU_YELLOW), 1000) << "REPRENDRE PARTIE highlighted";
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted";
     run.key("Down");
-    pause_ms(200);
+    EXPECT_TRUE(highlighted(2)) << "QUITTER highlighted";
     run.key("Return");
     EXPECT_EQ(run.wait_exit(5000), 0) << "QUITTER ends normally";
 }
 
 TEST_F(Game, PlayAMatch) {
     run.key("Return");
-    pause_ms(100);
-    Screenshot shot = run.screenshot();
     // The pitch: green over most of the window, no menu left.
-    int green = 0;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1024; x += 8) {
-            uint8_t r, g, b;
-            shot.pixel(x, y, r, g, b);
-            if (g > r + 30 && g > b + 30) ++green;
-        }
-    }
-    EXPECT_GT(green, 128 * 96 * 3 / 4);
-    EXPECT_LT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 100);
+    Screenshot shot = run.screenshot_when(pitch_shown);
+    ASSERT_TRUE(pitch_shown(shot));
     // Twelve players; two may hide each other for a moment (longer when frames
     // are slow, as under the sanitizers on a busy machine), so look several times.
     int most_left = 0, most_right = 0;
@@ -206,22 +246,18 @@ TEST_F(Game, PlayAMatch) {
     EXPECT_EQ(most_right, 6);
 
     // Holding Right runs the user's player to the right.
-    Blob before{}, after{};
-    ASSERT_TRUE(find_user_player(run.screenshot(), before));
-    run.key_down("Right");
-    pause_ms(500);
-    run.key_up("Right");
-    pause_ms(50);
-    ASSERT_TRUE(find_user_player(run.screenshot(), after));
-    EXPECT_GT(after.x - before.x, 50);
-    EXPECT_LE(std::abs(after.y - before.y), 6);
+    Blob moved = run_user_player("Right", 50);
+    EXPECT_GT(moved.x, 50);
+    EXPECT_LE(std::abs(moved.y), 6);
 
     // A click on the left keeper makes him the user's player: he turns cyan,
     // and as the user's player he is pushed out of the circle around his goal.
     Blob keeper{};
     ASSERT_TRUE(click_left_keeper(run, 768, keeper));
-    shot = run.screenshot();
     Blob picked{};
+    shot = run.screenshot_when([&](const Screenshot& s) {
+        return count_hue(s, Hue::PINK, 0, 0, 1024, 768) == 0 && find_user_player(s, picked);
+    });
     ASSERT_TRUE(find_user_player(shot, picked));
     EXPECT_EQ(count_hue(shot, Hue::PINK, 0, 0, 1024, 768), 0);
     EXPECT_GT(picked.x, keeper.x + 40);
@@ -230,9 +266,7 @@ TEST_F(Game, PlayAMatch) {
 
     // Space goes back to the title, Escape ends the program normally.
     run.key("space");
-    pause_ms(200);
-    shot = run.screenshot();
-    EXPECT_GT(menu_item_pixels(shot, 0, Hue::MENU_YELLOW), 1000);
+    EXPECT_TRUE(highlighted(0)) << "the title again";
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
 }
@@ -254,23 +288,6 @@ struct GameWithPad : Game {
         ASSERT_TRUE(run.find_window(TITLE));
         ASSERT_TRUE(pad->connect(5000)) << "the game reads the pipe";
         ASSERT_TRUE(highlighted(0)) << "the title screen";
-    }
-    // The title's item highlighted; the title gone (a match shown).
-    bool highlighted(int item) {
-        return shows(
-            [this, item](const Screenshot& shot) { return menu_item_pixels(shot, item, Hue::MENU_YELLOW) > 1000; });
-    }
-    bool menu_gone() {
-        return shows([this](const Screenshot& shot) { return menu_item_pixels(shot, 0, Hue::MENU_YELLOW) < 100; });
-    }
-    // Whether the screen comes to pass the test within a few seconds (frames are slow under the sanitizers).
-    template <typename Test>
-    bool shows(Test test) {
-        for (int waited = 0; waited < 5000; waited += 50) {
-            if (test(run.screenshot())) return true;
-            pause_ms(50);
-        }
-        return false;
     }
     // A press held a few frames, so that it is seen as a press whatever the frame rate.
     void tap(uint16_t code) {
@@ -360,14 +377,8 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
 TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
     run.key("Return");
     ASSERT_TRUE(menu_gone());
+    EXPECT_GT(run_user_player("Right", 40).x, 40);
     Blob before{}, after{};
-    ASSERT_TRUE(user_player(before));
-    run.key_down("Right");
-    pause_ms(400);
-    run.key_up("Right");
-    pause_ms(50);
-    ASSERT_TRUE(user_player(after));
-    EXPECT_GT(after.x - before.x, 40);
     // The pad gone mid-press: nothing held stays held, the game runs on.
     pad->move(ABS_HAT0X, 1);
     pause_ms(100);
@@ -391,7 +402,6 @@ struct GameWithPadSettings : GameWithPad {
 
 TEST_F(GameWithPadSettings, RebindsTheConfirmButtonAndNamesTheDamagedLine) {
     tap(BTN_START);
-    pause_ms(200);
     EXPECT_GT(menu_item_pixels(run.screenshot(), 0, Hue::MENU_YELLOW), 1000) << "start no longer confirms";
     tap(BTN_SOUTH);
     EXPECT_TRUE(menu_gone()) << "south does";
@@ -470,8 +480,8 @@ void expect_title_in_place(const Screenshot& plain, const Screenshot& scaled, co
     EXPECT_GT(sky_kept, sky * 95 / 100) << sky_kept << " of " << sky << " sky pixels";
 }
 
-// Every pixel outside the picture is black.
-void expect_black_bars(const Screenshot& shot, const Placement& p) {
+// Pixels outside the picture that are not black.
+int lit_bar_pixels(const Screenshot& shot, const Placement& p) {
     int lit = 0;
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
@@ -482,15 +492,29 @@ void expect_black_bars(const Screenshot& shot, const Placement& p) {
             lit += r + g + b != 0;
         }
     }
-    EXPECT_EQ(lit, 0);
+    return lit;
+}
+
+// Every pixel outside the picture is black.
+void expect_black_bars(const Screenshot& shot, const Placement& p) { EXPECT_EQ(lit_bar_pixels(shot, p), 0); }
+
+// The first frame drawn at the placement's size: the bars black and the
+// picture's centre lit.
+Screenshot placed_shot(const ProgramRun& run, const Placement& p) {
+    return run.screenshot_when([&p](const Screenshot& s) {
+        uint8_t r, g, b;
+        s.pixel(p.width / 2, p.height / 2, r, g, b);
+        return s.width == p.width && s.height == p.height && r + g + b > 30 && lit_bar_pixels(s, p) == 0;
+    });
 }
 
 bool start_game(ProgramRun& run, const std::vector<std::string>& arguments = {}) {
     if (run.display.empty()) return false;
     run.arguments = arguments;
     if (!run.start(GLACIBALL_SOURCE_DIR) || !run.find_window(TITLE)) return false;
-    pause_ms(500);
-    return true;
+    if (!arguments.empty()) return true;  // full screen: the test waits for its own frame
+    // In its own 1024 x 768 window: the title's first frame.
+    return title_highlights(run.screenshot_when([](const Screenshot& s) { return title_highlights(s, 0); }), 0);
 }
 
 const std::vector<std::string> WIDE_SCREEN = {"-screen", "0", "1920x1080x24"};
@@ -501,7 +525,7 @@ TEST(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
     Screenshot plain = run.screenshot();
     run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
     ASSERT_TRUE(run.wait_window_size(1600, 900));
-    Screenshot scaled = run.screenshot();
+    Screenshot scaled = placed_shot(run, WIDE);
     expect_title_in_place(plain, scaled, WIDE);
     expect_black_bars(scaled, WIDE);
 }
@@ -512,7 +536,7 @@ TEST(ScaledGame, F11SwitchesFullScreenAndBack) {
     Screenshot plain = run.screenshot();
     run.key("F11");
     ASSERT_TRUE(run.wait_window_size(1280, 1024));
-    Screenshot full = run.screenshot();
+    Screenshot full = placed_shot(run, SCREEN);
     expect_title_in_place(plain, full, SCREEN);
     expect_black_bars(full, SCREEN);
     run.key("F11");
@@ -523,11 +547,11 @@ TEST(ScaledGame, StartsFullScreenWhenAsked) {
     ProgramRun run;
     ASSERT_TRUE(start_game(run, {"--fullscreen"}));
     ASSERT_TRUE(run.wait_window_size(1280, 1024));
-    Screenshot full = run.screenshot();
+    Screenshot full = placed_shot(run, SCREEN);
     expect_black_bars(full, SCREEN);
     run.key("F11");  // back to the window it opened as
     ASSERT_TRUE(run.wait_window_size(1024, 768));
-    Screenshot plain = run.screenshot();
+    Screenshot plain = run.screenshot_when([](const Screenshot& s) { return title_highlights(s, 0); });
     expect_title_in_place(plain, full, SCREEN);
 }
 
@@ -537,10 +561,12 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
     ASSERT_TRUE(run.wait_window_size(1600, 900));
     run.key("Return");
-    pause_ms(300);
     Blob keeper{};
     ASSERT_TRUE(click_left_keeper(run, 900, keeper));
-    Screenshot shot = run.screenshot();
+    Screenshot shot = run.screenshot_when([](const Screenshot& s) {
+        std::vector<Blob> blobs = find_blobs(s);
+        return std::none_of(blobs.begin(), blobs.end(), [](const Blob& b) { return b.hue == Hue::PINK; });
+    });
     // Scaled up, his cyan may come in more than one piece: one player, all within a sprite's size.
     // (Pink no more, but for a stray pixel where the scaling blends two colours.)
     std::vector<Blob> cyan;

@@ -1,6 +1,7 @@
 // The game's sounds through the real sound bank and SDL's disk audio writer:
 // a menu tick, a kick, the user's goal and the computer's goal each start in
-// the written audio at the time of the frame in which they happen.
+// the written audio where the writer stood at the frame in which they happen.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,11 +25,18 @@ using Clock = std::chrono::steady_clock;
 const int FRAME_MS = 20;
 const int DEVICE_RATE = 44100;         // the rate the sound output asks of the device
 const int WINDOW = DEVICE_RATE / 200;  // 5 ms of audio
+const size_t DEVICE_BUFFER = 1024;     // samples a buffer of the disk writer
 const int LOUD = 1500;                 // of 32767: a sound plays in the window
 const int QUIET_BEFORE_ONSET = 20;     // windows (100 ms) of silence before a sound starts
 
 // Frames at which something is heard, and what; the cheer lasts 1.5 s.
 const int TICK_FRAME = 0, KICK_FRAME = 50, USER_GOAL_FRAME = 100, COMPUTER_GOAL_FRAME = 200, FRAMES = 250;
+
+// Samples a channel that the writer has put in the file so far.
+size_t samples_written(const std::string& raw) {
+    struct stat file;
+    return stat(raw.c_str(), &file) == 0 ? size_t(file.st_size) / 4 : 0;
+}
 
 // Start of each sound (in samples): a loud window after at least 100 ms of quiet ones.
 std::vector<size_t> onsets(const std::vector<int16_t>& left) {
@@ -72,11 +80,13 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
 
     game_phase = 0;
     menu_selection = 0;
-    std::vector<double> frame_s(FRAMES);
+    // How far the writer had got (in samples) when each frame began: a sound
+    // started in that frame lands in the buffer the device mixes next.
+    std::vector<size_t> written_at(FRAMES);
     Clock::time_point start = Clock::now();
     for (int frame = 0; frame < FRAMES; ++frame) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(FRAME_MS * frame));
-        frame_s[size_t(frame)] = std::chrono::duration<double>(Clock::now() - start).count();
+        written_at[size_t(frame)] = samples_written(raw);
         if (frame == TICK_FRAME) set_key_down(keys::DOWN, true);  // the menu's highlight moves
         if (frame == TICK_FRAME + 1) set_key_down(keys::DOWN, false);
         if (frame == 5) {
@@ -114,16 +124,15 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
     std::string at;
     for (size_t h : heard) at += " " + std::to_string(double(h) / DEVICE_RATE);
     ASSERT_EQ(heard.size(), 4u) << "tick, kick, the user's goal, the computer's goal; heard at" << at;
-    // The device opened with the first sound, the tick. The writer keeps its
-    // own pace (a buffer, then a 23 ms wait), so its speed against the frame
-    // clock comes from the first and last sounds; the kick and the user's goal
-    // must then start at their frames, within two device buffers and a frame.
-    auto since_tick = [&](size_t i) { return double(heard[i] - heard[0]) / DEVICE_RATE; };
-    auto frame_since_tick = [&](size_t i) { return frame_s[size_t(frames[i])] - frame_s[size_t(frames[0])]; };
-    double speed = since_tick(3) / frame_since_tick(3);
-    EXPECT_NEAR(speed, 1.0, 0.12) << "audio seconds per frame-clock second";
-    for (size_t i = 1; i <= 2; ++i) {
-        EXPECT_NEAR(since_tick(i), speed * frame_since_tick(i), 0.07) << "sound " << i << "; heard at" << at;
+    // Each sound starts in the first buffer the device mixed after its frame:
+    // not before what was written then, and at most two buffers (the one being
+    // written, then the next) and a window later. Measured on the writer's own
+    // timeline, so a loaded machine that slows the writer changes nothing.
+    for (size_t i = 0; i < 4; ++i) {
+        size_t from = written_at[size_t(frames[i])];
+        EXPECT_GE(heard[i] + size_t(WINDOW), from) << "sound " << i << " before its frame; heard at" << at;
+        EXPECT_LE(heard[i], from + 2 * DEVICE_BUFFER + 2 * size_t(WINDOW))
+            << "sound " << i << " late; written " << from << " samples at its frame; heard at" << at;
     }
     // The whistle and the cheer are bright, the groan dull.
     // Rising zero crossings a second over the 100 ms from each start.

@@ -171,6 +171,15 @@ void ProgramRun::click(int window_x, int window_y) const {
             std::to_string(window_y) + " click 1");
 }
 
+Screenshot ProgramRun::screenshot_when(const std::function<bool(const Screenshot&)>& ready, int timeout_ms) const {
+    Screenshot shot = screenshot();
+    for (int waited = 0; waited < timeout_ms && !ready(shot); waited += 50) {
+        pause_ms(50);
+        shot = screenshot();
+    }
+    return shot;
+}
+
 Screenshot ProgramRun::screenshot() const {
     Screenshot shot;
     Display* d = XOpenDisplay(display.c_str());

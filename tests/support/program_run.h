@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct ProgramRun {
     void key_up(const std::string& keysym) const;
     void click(int window_x, int window_y) const;  // left button, window pixels from the top
     Screenshot screenshot() const;
+    // Screenshots until one is ready (the frame the test checks has been
+    // drawn) or timeout_ms have passed; the last one taken, ready or not, so
+    // that the test's own checks say what is missing.
+    Screenshot screenshot_when(const std::function<bool(const Screenshot&)>& ready, int timeout_ms = 30000) const;
     // Exit status, or -1 if it has not ended within the time.
     int wait_exit(int timeout_ms);
     void stop();

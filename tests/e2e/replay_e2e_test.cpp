@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,9 @@ struct ReplayGame : ::testing::Test {
         }
         return false;
     }
-    template <typename Test>
-    bool comes(Test test, int timeout_ms) {
-        for (Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout_ms); Clock::now() < end;) {
-            if (test(run.screenshot())) return true;
-            pause_ms(20);
-        }
-        return false;
+    // Whether the screen comes to pass the test within the time.
+    bool comes(const std::function<bool(const Screenshot&)>& test, int timeout_ms) {
+        return test(run.screenshot_when(test, timeout_ms));
     }
 };
 
@@ -175,7 +172,7 @@ TEST(ReplayProgram, ShowsAKeptReplayLoopingKeepsItAgainAndQuits) {
     ASSERT_TRUE(run.find_window("Programme vierge"));
     // The runner goes right, then starts again from the left: seen within 20 s.
     bool captioned = false, far_right = false, back_left = false;
-    for (int waited = 0; waited < 20000 && !back_left; waited += 30) {
+    for (Clock::time_point end = Clock::now() + std::chrono::seconds(20); !back_left && Clock::now() < end;) {
         Screenshot shot = run.screenshot();
         if (count_pixels(shot, 300, 650, 724, 740, yellow) > 300) captioned = true;
         int x = runner_x(shot);
@@ -190,7 +187,7 @@ TEST(ReplayProgram, ShowsAKeptReplayLoopingKeepsItAgainAndQuits) {
     run.key("r");
     std::string folder = dir.file("data/glaciball/replays");
     std::vector<fs::path> kept;
-    for (int waited = 0; waited < 10000 && kept.empty(); waited += 50) {
+    for (Clock::time_point end = Clock::now() + std::chrono::seconds(10); kept.empty() && Clock::now() < end;) {
         kept = kept_replays(folder);
         if (kept.empty()) pause_ms(50);
     }

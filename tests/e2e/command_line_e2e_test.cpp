@@ -9,6 +9,7 @@
 
 #include "match/replay_file.h"
 #include "tests/support/program_run.h"
+#include "tests/support/replay_clips.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -64,11 +65,7 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
 // A damaged or foreign replay is refused before anything else is done: no
 // display needed, no file written, status 1, the file named with why.
 TEST(CommandLine, ADamagedReplayIsRefusedNamedWithWhy) {
-    ReplayClip clip = {};
-    clip.count = 2;
-    clip.goal_phase = 3;
-    for (ReplayFrame& f : clip.frames) f.dt = 0.02f;
-    const std::string good = replay_bytes(clip);
+    const std::string good = replay_bytes(made_up_clip(2, [](ReplayFrame& f, int32_t) { f.dt = 0.02f; }));
     std::string version = good, count = good, record = good;
     version[8] = 7;
     count[19] = char(0x7F);

@@ -12,19 +12,14 @@
 
 #include "frame/utils.h"
 #include "match/replay_file.h"
+#include "tests/support/replay_clips.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 // A clip of n frames with a different value in every field.
 ReplayClip sample_clip(int32_t n) {
-    ReplayClip clip = {};
-    clip.count = n;
-    clip.goal_phase = 4;
-    clip.left_goals = 2;
-    clip.right_goals = 3;
-    for (int32_t i = 0; i < n; ++i) {
-        ReplayFrame& f = clip.frames[i];
+    return made_up_clip(n, [](ReplayFrame& f, int32_t i) {
         f.dt = 0.016f + 0.0001f * float(i % 7);
         f.ball_x = 512.25f + float(i);
         f.ball_y = -3.5f + float(i);
@@ -34,8 +29,7 @@ ReplayClip sample_clip(int32_t n) {
         }
         f.under_pointer = uint16_t(i % 4096);
         f.selected = int16_t(i % TEAM_SIZE);
-    }
-    return clip;
+    });
 }
 
 bool same(const ReplayClip& a, const ReplayClip& b) {

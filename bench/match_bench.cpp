@@ -7,6 +7,9 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
+#include "game/start_up.h"
+#include "match/drop_ball.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/phases.h"
@@ -38,6 +41,48 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The drop ball's watch alone, as each match frame runs it, on a ball in play
+// (it keeps moving, so it is never dropped): its share of BM_MatchFrameLogic.
+void BM_DropBallWatch(benchmark::State& state) {
+    new_match();
+    int frame = 0;
+    for (auto _ : state) {
+        ball.x = float(100 + (frame * 7) % 800);
+        ball.y = 384;
+        watch_for_drop_ball();
+        ++frame;
+        benchmark::DoNotOptimize(drop_ball_watch);
+    }
+}
+BENCHMARK(BM_DropBallWatch);
+
+// The title screen's frame drawn, keys plate included, and the plate alone:
+// the plate's share of the title frame.
+void BM_TitleFrameDrawn(benchmark::State& state) {
+    if (!open_game_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    game_phase = 0;
+    for (auto _ : state) {
+        draw_title_screen();
+        glFinish();
+    }
+}
+BENCHMARK(BM_TitleFrameDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_KeysPlateDrawn(benchmark::State& state) {
+    if (!open_game_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    for (auto _ : state) {
+        draw_keys_plate();
+        glFinish();
+    }
+}
+BENCHMARK(BM_KeysPlateDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Whole frames of the program (clock, input, clear, match, buffer swap) as
 // its display callback runs them; the rate counter is the frames per second.

@@ -26,9 +26,11 @@ void name_loading_file(const std::string& message) {
 }
 
 // The last path file_exists found absent, and why: a fatal error with
-// exactly that message is about a file that cannot be opened, or a folder.
+// exactly that message is about a file that cannot be opened, a folder, or
+// a pipe or a device.
 std::string last_missing_file;
 const char* last_missing_reason = "";
+const char* const PIPE_OR_DEVICE = "is a pipe or a device, not a file";
 
 // $XDG_STATE_HOME/glaciball, by default ~/.local/state/glaciball, made as
 // needed; "" when there is no such folder and none can be made.
@@ -97,6 +99,9 @@ void fatal_error(const std::string& message) {
     } else if (!missing.empty() && message.compare(0, missing.size() + 1, missing + " ") == 0 &&
                std::strcmp(last_missing_reason, "is a folder") == 0) {
         said += " (a folder)";  // "<path> non trouv\xE9" and the like
+    } else if (!missing.empty() && message.compare(0, missing.size() + 1, missing + " ") == 0 &&
+               std::strcmp(last_missing_reason, PIPE_OR_DEVICE) == 0) {
+        said += " (a pipe or a device)";
     }
     write_error_line(said);
     name_loading_file(message);
@@ -136,6 +141,12 @@ std::string PathUtils::file_extension(const std::string& path) {
 }
 
 bool FileUtils::file_exists(const std::string& path) {
+    // Opening a pipe waits for its writer, and /dev/zero never ends: neither is a file.
+    if (is_pipe_or_device(path)) {
+        last_missing_file = path;
+        last_missing_reason = PIPE_OR_DEVICE;
+        return false;
+    }
     FILE* f = std::fopen(os_path(path).c_str(), "r");
     bool readable = f != nullptr;
     bool folder = false;

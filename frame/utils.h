@@ -14,8 +14,9 @@
 /// Writes the message to "ERROR.txt" (exactly, nothing added) and to standard
 /// error, then ends the process with status 1. On standard error a message
 /// that is the path file_exists last found absent gets ": cannot be opened"
-/// (": is a folder" for a folder; a message of that path, a space and more
-/// gets " (a folder)"),
+/// (": is a folder" for a folder, ": is a pipe or a device, not a file" for
+/// those; a message of that path, a space and more gets " (a folder)" or
+/// " (a pipe or a device)"),
 /// and each line ends with a newline. When the working directory cannot take
 /// ERROR.txt it goes to $XDG_STATE_HOME/glaciball (~/.local/state/glaciball
 /// by default), and standard error says where.
@@ -96,7 +97,7 @@ struct PathUtils {
 
 struct FileUtils {
     //---- Shared utilities (frame: frame/utils.cpp)
-    bool file_exists(const std::string& path);  ///< opens for reading; a directory is absent
+    bool file_exists(const std::string& path);  ///< opens for reading; a directory, a pipe or a device is absent
     /// A data file of a program: path itself when the working directory has
     /// its first folder ("Images/...") holding the program's data, else path
     /// under share/\<program> beside the executable's folder (PREFIX/bin ->

@@ -3,7 +3,10 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "match/controls.h"
+#include "match/movement.h"
 #include "match/user_player.h"
 #include "media/sprite.h"
 
@@ -20,6 +23,25 @@ void send_ball_away(const Player& p) {
 
 }  // namespace
 
+void shot_direction(const Player& player, double& dx, double& dy) {
+    dx = dy = 0;
+    if (player.index == selected_player) {
+        dx = double(action_held(ACTION_RIGHT)) - double(action_held(ACTION_LEFT));
+        dy = double(action_held(ACTION_UP)) - double(action_held(ACTION_DOWN));
+    }
+    if (dx == 0 && dy == 0) {
+        dx = RIGHT_GOAL_X - player.x;
+        dy = GOAL_Y - player.y;
+    }
+    double d = std::hypot(dx, dy);
+    if (d == 0) {
+        dx = 1;
+        return;
+    }
+    dx /= d;
+    dy /= d;
+}
+
 void touch_ball(Player& player) {
     if (ball_distance(ball, player.x, player.y) > CONTACT_RADIUS) return;
     if (player.id != ball_holder) {
@@ -27,6 +49,11 @@ void touch_ball(Player& player) {
         ball_holder = player.id;
     } else if (action_held(ACTION_KICK) && player.side == 0) {
         send_ball_away(player);
+    } else if (action_held(ACTION_SHOT) && player.side == 0) {
+        double dx, dy;
+        shot_direction(player, dx, dy);
+        ball.vx = float(dx * double(SHOT_SPEED));
+        ball.vy = float(dy * double(SHOT_SPEED));
     } else {
         // The ball keeps its velocity, so the frame's ball motion moves it off him again.
         ball.x = float(player.x);

@@ -5,8 +5,15 @@
 
 const double CONTACT_RADIUS = 40;  // a player this near the ball touches it
 
-// Strikes the ball away (not the holder), or as holder kicks it (left team, T held) or carries it.
+const float SHOT_SPEED = 20;  // pixels per frame: a strike from the edge of CONTACT_RADIUS
+
+// Strikes the ball away (not the holder), or as holder kicks it (left team,
+// T held), shoots it (left team, the shot held) or carries it.
 void touch_ball(Player& player);
+// Which way a left-team holder shoots: the way the arrow keys (or the stick)
+// run the user's player; toward the right goal centre for anyone else, or for
+// him standing. A unit vector.
+void shot_direction(const Player& player, double& dx, double& dy);
 // The player's picture at a quarter size: red under the pointer, cyan for the user's player.
 void draw_player(const Player& player);
 // Player id's picture at (x, y), a quarter size: red under the pointer, cyan

@@ -32,10 +32,12 @@ const char* const PAD_BUTTON_NAMES[pads::BUTTON_COUNT] = {
     "right_stick",  "dpad_up",       "dpad_down", "dpad_left", "dpad_right",
 };
 
+// NO_KEY for "none"; -2 for a name that is no key.
 int key_of_name(const std::string& name) {
+    if (name == "none") return NO_KEY;
     for (int code = 0; code < 256; ++code)
         if (!control_key_name(code).empty() && control_key_name(code) == name) return code;
-    return -1;
+    return -2;
 }
 
 // NO_PAD_BUTTON for "none"; -2 for a name that is no button.
@@ -54,7 +56,7 @@ std::string apply_line(const std::string& line) {
         std::string action = binding.name;
         if (key == action + "_key") {
             int code = key_of_name(value);
-            if (code < 0) return "no key is named \"" + value + "\"";
+            if (code == -2) return "no key is named \"" + value + "\"";
             binding.key = code;
             return "";
         }
@@ -82,6 +84,8 @@ std::string pad_button_name(int button) {
     if (button < 0 || button >= pads::BUTTON_COUNT) return "none";
     return PAD_BUTTON_NAMES[button];
 }
+
+std::string apply_control_setting(const std::string& line) { return apply_line(line); }
 
 std::string control_settings_path() { return config_file_path("controls.conf"); }
 

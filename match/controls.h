@@ -18,14 +18,16 @@ enum Action : int {
     ACTION_QUIT,         // Escape; select held for QUIT_HOLD_MS
     ACTION_MUTE,         // M
     ACTION_FULL_SCREEN,  // F11
+    ACTION_SHOT,         // Y, north: the holder shoots the way he runs
     ACTION_KEEP_REPLAY,  // R, right shoulder: writes the last goal's replay to a file
     ACTION_COUNT
 };
 
+const int NO_KEY = -1;
 const int NO_PAD_BUTTON = -1;
 struct ControlBinding {
     const char* name;  // in the settings file: <name>_key and <name>_pad
-    int key;           // a code of key_counters (keys::T ...)
+    int key;           // a code of key_counters (keys::T ...), or NO_KEY
     int pad_button;    // a pads::Button, or NO_PAD_BUTTON
 };
 extern const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT];
@@ -39,6 +41,10 @@ const float STICK_RUN = 0.5f;     // the left stick runs once pushed this far pa
 bool action_held(Action action);
 // The action's key or pad button went down this frame (its counter is 1).
 bool action_pressed(Action action);
+// For the four directions: the left stick of a connected pad pushed that way
+// since the last call, as a button goes down; the title menu moves once a
+// push. Called once a frame for each direction it is asked about.
+bool stick_flicked(Action action);
 // Once a frame: the quit key pressed, or the quit pad button held long enough.
 bool quit_requested();
 // The left-team player nearest the ball becomes the user's (the lower index when two are as near).
@@ -52,7 +58,9 @@ std::string pad_button_name(int button);
 // default); "" when neither folder is known.
 std::string control_settings_path();
 // The defaults, then the bindings the file sets, one "<action>_key = KEY"
-// or "<action>_pad = button" a line ("none" for no pad button). A missing
+// or "<action>_pad = button" a line ("none" for no key or no pad button). A missing
 // file means the defaults; a file that cannot be read too, with a line on
 // standard error, as each damaged entry gets one (the default then stays).
 void load_control_settings(const std::string& path);
+// One line of the file applied to control_bindings: why it cannot be used, or "".
+std::string apply_control_setting(const std::string& line);

@@ -10,6 +10,7 @@
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/controls.h"
+#include "match/drop_ball.h"
 #include "match/match_state.h"
 #include "match/phases.h"
 #include "match/sound_cues.h"
@@ -50,12 +51,14 @@ void play_frame(bool drawing) {
     bool struck = ball.vx != before_touches.vx || ball.vy != before_touches.vy;
     if (struck && std::hypot(double(ball.vx), double(ball.vy)) >= KICK_CUE_SPEED) cue_sound(CUE_KICK);
     move_ball(ball);
+    watch_for_drop_ball();
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
         draw_score(left_goal_count, right_goal_count);
         draw_goal_message();
+        draw_drop_ball_message();
     }
 }
 

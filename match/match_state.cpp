@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/system_state.h"
+#include "match/drop_ball.h"
 #include "match/sound_cues.h"
 
 const int32_t LEFT_HOME_X[TEAM_SIZE] = {50, 250, 250, 500, 500, 500};
@@ -103,6 +104,7 @@ void centre_ball(Ball& b) {
 void start_match() {
     place_teams();
     centre_ball(ball);
+    clear_drop_ball_watch();
 }
 
 void move_ball(Ball& b) {

@@ -51,7 +51,7 @@ void advance(int32_t& coordinate, float speed);
 void advance_by(int32_t& coordinate, float speed);
 
 void place_teams();         // both teams in the kick-off formation with their defaults
-void start_match();         // place_teams and the ball at kick-off
+void start_match();         // place_teams, the ball at kick-off and a new drop-ball watch
 void centre_ball(Ball& b);  // (512, 384) with velocity (10, 10)
 // A ball still on an axis and within EDGE_BAND of that axis's edge gets
 // THROW_IN_SPEED back into the pitch on it.

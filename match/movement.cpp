@@ -3,8 +3,6 @@
 
 namespace {
 
-const int32_t LEFT_GOAL_X = 50, RIGHT_GOAL_X = 964, GOAL_Y = 384;
-
 bool within(const Player& p, int32_t cx, int32_t cy, int32_t radius) {
     int64_t dx = int64_t(p.x) - cx;
     int64_t dy = int64_t(p.y) - cy;

@@ -10,6 +10,7 @@ const float RULE_SPEED = 3;       // chases, marks, patrols and set points
 const float KEEPER_SPEED = 5;     // a keeper going home
 const float EDGE_PUSH = 6;        // back inside the pitch, per frame
 const float GOAL_MOUTH_PUSH = 8;  // away from a goal centre, per frame
+const int32_t LEFT_GOAL_X = 50, RIGHT_GOAL_X = 964, GOAL_Y = 384;  // the goal centres the pushes avoid
 
 // Which side of a target an approach settles on: it tests this side first.
 enum class Order { LOW_FIRST, HIGH_FIRST };

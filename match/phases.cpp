@@ -7,6 +7,7 @@
 
 #include "frame/system_state.h"
 #include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/replay_record.h"
@@ -57,6 +58,7 @@ void draw_title_screen() {
     glColor3f(0, 0, 0);
     draw_text(large_font, 50, 5, "TOUCHES : DEPLACEMENT + SOURIS", 0.35f);
     glColor3f(1, 1, 1);
+    draw_keys_plate();
     for (int i = 0; i < 3; ++i) {
         if (i == menu_selection)
             glColor3f(1, 1, 0);
@@ -69,11 +71,14 @@ void draw_title_screen() {
 }
 
 void handle_menu_keys() {
-    if (action_pressed(ACTION_UP) && menu_selection > 0) {
+    // Both directions are asked every frame, so that the stick's pushes are followed.
+    bool up = stick_flicked(ACTION_UP) || action_pressed(ACTION_UP);
+    bool down = stick_flicked(ACTION_DOWN) || action_pressed(ACTION_DOWN);
+    if (up && menu_selection > 0) {
         menu_selection -= 1;
         cue_sound(CUE_MENU_MOVE);
     }
-    if (action_pressed(ACTION_DOWN) && menu_selection <= 1) {
+    if (down && menu_selection <= 1) {
         menu_selection += 1;
         cue_sound(CUE_MENU_MOVE);
     }
@@ -106,7 +111,10 @@ void draw_goal_message() {
     float age = now_ms - goal_message.goal_ms;
     if (age < 0 || age >= GOAL_MESSAGE_MS) return;
     // Phase 4: the ball reached the right goal mouth, the user's side scored.
-    const char* text = goal_message.phase == 4 ? "BUUUTT!!!" : "Bien essay\xE9...";
+    draw_match_banner(goal_message.phase == 4 ? "BUUUTT!!!" : "Bien essay\xE9...");
+}
+
+void draw_match_banner(const char* text) {
     glColor3f(0, 0, 0);
     draw_text_centred(large_font, 516, 556, text, 1.0f);  // shadow
     glColor3f(1, 1, 0);

@@ -23,11 +23,13 @@ const float GOAL_MESSAGE_MS = 1500;  // how long the message stays
 // Once a frame: the step of the current phase, each test reading game_phase
 // afresh; Escape ends the program.
 void run_game_phase();
-// The backdrop, title, credit, keys line and menu, then the menu keys.
+// The backdrop, title, credit, keys line, keys plate and menu, then the menu keys.
 void draw_title_screen();
-// Up and Down move the highlight, Enter acts on the highlighted item.
+// Up and Down (the d-pad, the left stick) move the highlight, Enter acts on the highlighted item.
 void handle_menu_keys();
 // Puts the ball back on the centre spot and remembers the goal for its message.
 void handle_goal();
 // "BUUUTT!!!" or "Bien essay\xE9..." over the match for a while after a goal.
 void draw_goal_message();
+// A message over the match, large, yellow on a black shadow, centred above the half-way line.
+void draw_match_banner(const char* text);

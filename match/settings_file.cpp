@@ -43,8 +43,13 @@ void read_settings_file(const std::string& path, const std::string& fallback,
         say_about_settings(path, "cannot be read; " + fallback);
         return;
     }
+    apply_settings_text(path, probe.data, apply);
+}
+
+void apply_settings_text(const std::string& path, const std::string& text,
+                         std::string (*apply)(const std::string& line)) {
     ConfigFile file;
-    file.load_lines(path, false);
+    file.load_text(text, false);
     file.clean_lines();
     int damaged = 0;
     for (const std::string& line : file.lines) {

@@ -18,3 +18,7 @@ void say_about_settings(const std::string& path, const std::string& what);
 // ending the line with fallback ("the default controls are used").
 void read_settings_file(const std::string& path, const std::string& fallback,
                         std::string (*apply)(const std::string& line));
+// The lines of a settings file's text, applied and their damage named as
+// read_settings_file does; path only names the file in the messages.
+void apply_settings_text(const std::string& path, const std::string& text,
+                         std::string (*apply)(const std::string& line));

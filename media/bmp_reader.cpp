@@ -72,7 +72,7 @@ PictureRows bmp_rows(const std::string& path, AlphaRule rule) {
 
 }  // namespace
 
-BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side) {
+BmpPixels judge_bmp_header(const uint8_t* bytes, size_t size, uint64_t file_size, int64_t largest_side) {
     BmpPixels read{BmpFault::NONE, 0, 0, nullptr};
     header_size(bytes, size, read.width, read.height);
     const int32_t width = read.width, height = read.height;
@@ -84,15 +84,29 @@ BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side
     if (width == 0 || height == 0) return refused(BmpFault::NO_SIZE);
     if (width < 0 || height < 0 || int64_t(width) * 3 > MAX_PIXEL_BYTES / height)
         return refused(BmpFault::OUT_OF_RANGE);
-    if (size < BMP_HEADER_BYTES) return refused(BmpFault::SHORT_HEADER);
+    if (file_size < BMP_HEADER_BYTES) return refused(BmpFault::SHORT_HEADER);
+    // A header can claim any size: the file must hold every row it claims.
+    if (file_size - BMP_HEADER_BYTES < bmp_row_bytes(width, height)) return refused(BmpFault::CUT_SHORT);
+    if (largest_side > 0 && (width > largest_side || height > largest_side)) return refused(BmpFault::TOO_LARGE);
+    return read;
+}
+
+uint64_t bmp_row_bytes(int32_t width, int32_t height) {
+    uint64_t stride = uint64_t(width) * 3;
+    return (stride + (4 - stride % 4) % 4) * uint64_t(height);
+}
+
+BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side) {
+    BmpPixels read = judge_bmp_header(bytes, size, size, largest_side);
+    if (read.fault != BmpFault::NONE) return read;
+    const int32_t width = read.width, height = read.height;
     size_t stride = size_t(width) * 3;
     size_t filler = (4 - stride % 4) % 4;
-    // A header can claim any size: the bytes must hold every row it claims.
-    if (uint64_t(size - BMP_HEADER_BYTES) < uint64_t(stride + filler) * uint64_t(height))
-        return refused(BmpFault::CUT_SHORT);
-    if (largest_side > 0 && (width > largest_side || height > largest_side)) return refused(BmpFault::TOO_LARGE);
     uint8_t* pixels = static_cast<uint8_t*>(std::malloc(stride * size_t(height)));
-    if (pixels == nullptr) return refused(BmpFault::NO_MEMORY);
+    if (pixels == nullptr) {
+        read.fault = BmpFault::NO_MEMORY;
+        return read;
+    }
     // The file holds the bottom row first: each row goes straight to its
     // place from the top, blue-green-red turned into red-green-blue.
     const uint8_t* from = bytes + BMP_HEADER_BYTES;
@@ -135,10 +149,19 @@ void ImageLoader::read_bmp_pixels(const std::string& path, uint8_t*& pixels_out,
                                   int32_t& height_out, int) {
     require_file(path);
     LoadingFile loading(path);
-    std::string bytes;
-    std::string unread = load_file_bytes(path, bytes);
-    if (!unread.empty()) fatal_error(path + ": " + unread);
     const int64_t largest = largest_texture_side();
+    // The header is judged against the file's size before the rows are read,
+    // and only the rows it claims are read: a header claiming more than the
+    // GL takes costs no memory, whatever follows it.
+    std::string bytes;
+    uint64_t file_size = 0;
+    std::string unread = load_file_bytes(path, bytes, BMP_HEADER_BYTES, &file_size);
+    if (!unread.empty()) fatal_error(path + ": " + unread);
+    BmpPixels judged = judge_bmp_header(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), file_size,
+                                        largest);
+    if (judged.fault != BmpFault::NONE) fatal_error(bmp_fault_message(path, judged, largest));
+    unread = load_file_bytes(path, bytes, BMP_HEADER_BYTES + bmp_row_bytes(judged.width, judged.height));
+    if (!unread.empty()) fatal_error(path + ": " + unread);
     BmpPixels read = read_bmp_bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), largest);
     if (read.fault != BmpFault::NONE) fatal_error(bmp_fault_message(path, read, largest));
     pixels_out = read.pixels;

@@ -111,6 +111,8 @@ void build_glyphs(Font& font, const std::string& path) {
 
 void create_font(Font& font, const std::string& path, int size) {
     if (FT_Init_FreeType(&font.library) != 0) throw font_failure(path, "FT_Init_FreeType failed");
+    // FreeType would wait on a pipe for its writer, and read /dev/zero as a face.
+    if (is_pipe_or_device(path)) throw font_failure(path, "is a pipe or a device, not a font file");
     if (FT_New_Face(font.library, os_path(path).c_str(), 0, &font.face) != 0)
         throw font_failure(path, "FT_New_Face failed (there is probably a problem with your font file)");
     FT_Set_Char_Size(font.face, size * 64, size * 64, DPI, DPI);

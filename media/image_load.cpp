@@ -16,6 +16,21 @@
 
 namespace {
 
+// A PNG or JPEG header lies in the file's first bytes: they are judged before
+// the rest is read. A picture's file holds at most its pixels at four bytes
+// each and this much besides (metadata, a thumbnail).
+const uint64_t HEADER_BYTES = 1 << 20;
+const uint64_t MOST_BYTES_BESIDES_PIXELS = 64 << 20;
+
+// Ends through fatal_error when the size a header claims is larger than the
+// GL takes, or the file is larger than such a picture can be.
+void check_file_size(const std::string& path, uint64_t file_size, int64_t width, int64_t height) {
+    check_texture_size(path, width, height);
+    if (double(file_size) > double(width) * double(height) * 4 + double(MOST_BYTES_BESIDES_PIXELS))
+        fatal_error(path + ": " + std::to_string(file_size) + " bytes, more than a picture of " +
+                    std::to_string(width) + " x " + std::to_string(height) + " can hold");
+}
+
 // The layout the upload hands to GL: bytes red, green, blue (and alpha).
 SDL_PixelFormat byte_order_format(bool with_alpha) {
     SDL_PixelFormat format;
@@ -74,20 +89,29 @@ std::string undecodable(const std::string& path, const std::string& extension, S
 }
 
 // Decodes the file and converts it to bytes red-green-blue(-alpha) whatever
-// the decoder gave (palette, grey, no alpha...). The file is read once; a
-// size its header gives is checked before decoding, so a damaged header
-// cannot make the decoder allocate gigabytes, and so are a JPEG's data,
+// the decoder gave (palette, grey, no alpha...). A size its header gives is
+// checked before the rest of the file is read and before decoding, so a
+// damaged header cannot make the reader or the decoder allocate gigabytes,
+// and so are a JPEG's data,
 // whose missing rows SDL_image would fill with one flat colour and whose
 // damage it would pass over.
 PictureRows decoded_rows(const std::string& path, const std::string& extension, bool with_alpha) {
     std::string file;
-    std::string unread = load_file_bytes(path, file);
+    uint64_t file_size = 0;
+    std::string unread = load_file_bytes(path, file, HEADER_BYTES, &file_size);
     if (!unread.empty()) fatal_error(path + ": " + unread);
     if (file.empty()) fatal_error(path + ": is empty");
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
     int64_t header_width = 0, header_height = 0;
-    if (read_header_size(bytes, file.size(), header_width, header_height))
-        check_texture_size(path, header_width, header_height);
+    bool judged = read_header_size(reinterpret_cast<const uint8_t*>(file.data()), file.size(), header_width,
+                                   header_height);
+    if (judged) check_file_size(path, file_size, header_width, header_height);
+    if (file_size > file.size()) {
+        unread = load_file_bytes(path, file);
+        if (!unread.empty()) fatal_error(path + ": " + unread);
+    }
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    if (!judged && read_header_size(bytes, file.size(), header_width, header_height))
+        check_file_size(path, file.size(), header_width, header_height);
     std::string damage = jpeg_data_fault(bytes, file.size());
     if (!damage.empty()) fatal_error(path + ": " + damage);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));

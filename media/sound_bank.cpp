@@ -44,6 +44,9 @@ std::string refusal(const std::string& path, int result, SoundMode mode) {
         if (mode == SOUND_STREAM) return "is longer than a stream may be";
         return "is longer than a sound decoded whole may be (" + std::to_string(MIXER_LONGEST_SAMPLE / (60 * 48000)) +
                " minutes at 48 kHz); load it as a stream";
+    case SOUND_ERR_OVER_BUDGET:
+        return "would take the sounds decoded whole past their budget of " +
+               std::to_string(int64_t(MIXER_SAMPLE_BUDGET) * 8 / (1024 * 1024)) + " MB; load it as a stream";
     case SOUND_ERR_OUT_OF_MEMORY: return "not enough memory for the sound";
     default: return "cannot be made a sound (result " + std::to_string(result) + ")";
     }

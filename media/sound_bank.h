@@ -30,8 +30,9 @@ struct SoundBank {
     //---- (media: media/sound_bank.cpp)
     void init_sound_bank();               ///< runs during static initialisation
     void check_sound_result(int result);  ///< a non-zero result is a fatal error
-    /// Decoded whole; one longer than MIXER_LONGEST_SAMPLE frames is refused
-    /// before decoding. Failures end with the bank's message in ERROR.txt, the
+    /// Decoded whole; one longer than MIXER_LONGEST_SAMPLE frames, or one that
+    /// would take the samples held past MIXER_SAMPLE_BUDGET (512 MB), is
+    /// refused before decoding. Failures end with the bank's message in ERROR.txt, the
     /// file and why on standard error.
     void load_sound(const std::string& path, int slot);
     void load_stream_paused(const std::string& path, int slot);  ///< paused at its start on its own channel

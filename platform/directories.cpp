@@ -1,4 +1,5 @@
-// directories.cpp: directory creation, removal and listing, and the working directory, over POSIX.
+// directories.cpp: directory creation, removal and listing, the working
+// directory, and which entries are pipes or devices, over POSIX.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,3 +82,9 @@ bool find_next(DirectorySearch& search, DirectoryEntry& entry) {
 }
 
 void find_close(DirectorySearch& search) { search = DirectorySearch(); }
+
+bool is_pipe_or_device(const std::string& path) {
+    struct stat info {};
+    if (stat(os_path(path).c_str(), &info) != 0) return false;
+    return S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
+}

@@ -151,7 +151,8 @@ int published_gamepad(const std::string& name) {
 }
 
 // Opens path into a free slot: the slot; -1 with errno set when it cannot be
-// opened, -2 when it is no gamepad or already read, -3 when no slot is free.
+// opened, -2 when it is no gamepad or already read, -3 when no slot is free,
+// -4 when it is a folder (which opens, but whose reads fail).
 int open_source(const std::string& path, bool stream) {
     int slot = free_slot();
     if (slot < 0) return -3;
@@ -159,6 +160,10 @@ int open_source(const std::string& path, bool stream) {
     if (fd < 0) return -1;
     struct stat info {};
     fstat(fd, &info);
+    if (S_ISDIR(info.st_mode)) {
+        close(fd);
+        return -4;
+    }
     dev_t device = S_ISCHR(info.st_mode) ? info.st_rdev : 0;
     if (already_open(path, device) || (!stream && (device == 0 || !device_is_gamepad(fd)))) {
         close(fd);
@@ -312,6 +317,7 @@ int open_pad_stream(const std::string& path) {
     if (slot == -1) report_failure(path, (std::string("cannot be opened (") + std::strerror(errno) + ")").c_str());
     if (slot == -2) report_failure(path, "is read already");
     if (slot == -3) report_failure(path, "finds every gamepad slot taken");
+    if (slot == -4) report_failure(path, "is a folder, not a device or a pipe");
     return slot < 0 ? -1 : slot;
 }
 

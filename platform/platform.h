@@ -117,8 +117,11 @@ bool read_capability_bitmap(const std::string& path, uint8_t* bits, size_t bytes
 void poll_pads();
 const PadReport& pad_report(int slot);  ///< slot 0 to PAD_COUNT - 1
 /// Reads a device file or a pipe as the pad of the lowest free slot: the
-/// slot, or -1 (with a line on standard error) when it cannot be opened or
-/// every slot is taken. A pipe's pad is connected while a writer sends; the
+/// slot, or -1 (with a line on standard error, once for a path) when it cannot
+/// be opened, is a folder, or every slot is taken. Each poll reads at most
+/// 64 KB of a pad, so that a stream that never stops (/dev/zero, a large
+/// file) cannot hold the frame; a stream that never writes is only waited
+/// for, never on. A pipe's pad is connected while a writer sends; the
 /// end of its stream releases it until a new writer comes.
 int open_pad_stream(const std::string& path);
 /// Closes every pad and the watch, back to before the first poll; the next
@@ -274,6 +277,7 @@ enum SoundResult {
     SOUND_ERR_INVALID_HANDLE,    ///< a null or damaged channel handle
     SOUND_ERR_INVALID_POSITION,  ///< past the end, or a stream that cannot seek there
     SOUND_ERR_TOO_LONG,          ///< longer than a sound of its mode may be (below)
+    SOUND_ERR_OVER_BUDGET,       ///< a sample that would take the mixer's samples past their budget (below)
 };
 
 enum MixerOutputKind {
@@ -314,6 +318,11 @@ const int MIXER_LONGEST_SOUND = 1 << 30;  ///< frames; a longer stream is refuse
 /// A sample whose header claims more is refused before anything is decoded,
 /// and one whose data run on past it while decoding.
 const int MIXER_LONGEST_SAMPLE = 10 * 60 * 48000;
+/// Frames of all the samples one mixer holds together: 512 MB of stereo
+/// floats, a little over 23 minutes at 48 kHz. A sample that would take them
+/// past it is refused (SOUND_ERR_OVER_BUDGET), before decoding when its
+/// header claims that much; streams do not count.
+const int MIXER_SAMPLE_BUDGET = 512 * 1024 * 1024 / 8;
 
 [[nodiscard]] int mixer_create(MixerSystem** mixer);  ///< a mixer without channels yet
 /// Gives the mixer its channels and its output; opens no device yet, so it
@@ -324,7 +333,9 @@ int mixer_release(MixerSystem* mixer);
 /// rate: output frames a second.
 [[nodiscard]] int mixer_output_state(MixerSystem* mixer, MixerOutputState* state, int* rate);
 /// A sound of the mixer's, freed with it; SOUND_ERR_UNREADABLE_FILE when the
-/// file cannot be decoded, SOUND_ERR_TOO_LONG when it is too long for its mode.
+/// file cannot be decoded (a pipe or a device is not read), SOUND_ERR_TOO_LONG
+/// when it is too long for its mode, SOUND_ERR_OVER_BUDGET when a sample does
+/// not fit the budget the mixer's samples have left.
 [[nodiscard]] int mixer_create_sound(MixerSystem* mixer, const char* path, SoundMode mode, MixerSound** sound);
 [[nodiscard]] int sound_length_ms(MixerSound* sound, uint32_t* length);  ///< a stream's as its file's header says
 /// Plays the sound from its start on the lowest free channel; channel may be null.
@@ -386,6 +397,9 @@ struct DirectoryEntry {
 [[nodiscard]] bool read_directory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 /// '*' matches any run of bytes, '?' any one byte; "*.*" matches every name.
 bool wildcard_match(const std::string& pattern, const std::string& name);
+/// A pipe, a socket or a device node (a link counts as what it points to):
+/// opening it may wait for a writer, and reading it may never end.
+bool is_pipe_or_device(const std::string& path);
 /// A search over the entries whose names match the last component of a
 /// pattern ("data\\*.txt"); the components before it are taken literally.
 struct DirectorySearch {

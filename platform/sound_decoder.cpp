@@ -25,6 +25,7 @@ const int64_t SCRATCH_FRAMES = 4096;
 int decoder_open(const char* path, SoundDecoder** decoder) {
     if (path == nullptr || decoder == nullptr) return SOUND_ERR_INVALID_ARGUMENT;
     *decoder = nullptr;
+    if (is_pipe_or_device(path)) return SOUND_ERR_UNREADABLE_FILE;  // opening it could wait for ever
     SF_INFO info = {};
     SNDFILE* file = sf_open(os_path(path).c_str(), SFM_READ, &info);
     if (file == nullptr) return SOUND_ERR_UNREADABLE_FILE;

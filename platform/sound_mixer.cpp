@@ -29,6 +29,7 @@ const int64_t FRACTION_MASK = (int64_t(1) << FRACTION_BITS) - 1;
 // Frames; positions, a resampling step past the end included, stay in range.
 const int64_t LONGEST_SOUND = MIXER_LONGEST_SOUND;
 const int64_t LONGEST_SAMPLE = MIXER_LONGEST_SAMPLE;
+const int64_t SAMPLE_BUDGET = MIXER_SAMPLE_BUDGET;
 
 struct Channel {
     uint32_t serial;  // raised by each play; handles of earlier plays are stale
@@ -55,7 +56,8 @@ struct MixerSystem {
     int rate = MIXER_PULLED_RATE;
     std::vector<Channel> channels;
     std::vector<MixerSound*> sounds;
-    std::vector<float> mix;  // one chunk, stereo
+    int64_t sample_frames = 0;  // the frames of every sample in sounds
+    std::vector<float> mix;     // one chunk, stereo
     SoundOutput* output = nullptr;
 };
 
@@ -81,16 +83,19 @@ bool is_initialised(MixerSystem* m) {
 }
 
 // A sample's frames; refused before decoding when the header claims more
-// than a sample may hold, and as soon as the data run past that (a header
-// that gives no length is taken at its data's word).
-int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
+// than a sample may hold or more than room (the frames the budget has left),
+// and as soon as the data run past either (a header that gives no length is
+// taken at its data's word).
+int decode_whole(SoundDecoder* decoder, std::vector<float>& frames, int64_t room) {
     int64_t claimed = decoder_length(decoder);
     if (claimed == DECODER_UNKNOWN_LENGTH) claimed = 0;
     if (claimed > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
+    if (claimed > room) return SOUND_ERR_OVER_BUDGET;
+    const int64_t longest = std::min(LONGEST_SAMPLE, room);
     try {
         // Room for what the header claims; data running past it grow the room,
         // never beyond the longest sample and one read.
-        const size_t most = size_t(2 * (LONGEST_SAMPLE + SAMPLE_READ_FRAMES));
+        const size_t most = size_t(2 * (longest + SAMPLE_READ_FRAMES));
         frames.reserve(size_t(2 * (claimed + SAMPLE_READ_FRAMES)));
         for (;;) {
             size_t done = frames.size();
@@ -100,6 +105,7 @@ int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
             int64_t n = decoder_read(decoder, frames.data() + done, SAMPLE_READ_FRAMES);
             frames.resize(done + size_t(2 * n));
             if (int64_t(frames.size() / 2) > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
+            if (int64_t(frames.size() / 2) > room) return SOUND_ERR_OVER_BUDGET;
             if (n < SAMPLE_READ_FRAMES) break;
         }
         if (frames.capacity() - frames.size() > size_t(2 * SAMPLE_READ_FRAMES)) frames.shrink_to_fit();
@@ -107,6 +113,12 @@ int decode_whole(SoundDecoder* decoder, std::vector<float>& frames) {
         return SOUND_ERR_OUT_OF_MEMORY;
     }
     return SOUND_OK;
+}
+
+// The frames the sample budget has left.
+int64_t budget_left(MixerSystem* m) {
+    std::lock_guard<std::mutex> hold(m->lock);
+    return SAMPLE_BUDGET - m->sample_frames;
 }
 
 // Keeps the stream's frames from index on and decodes more after them.
@@ -265,7 +277,7 @@ int mixer_create_sound(MixerSystem* m, const char* path, SoundMode mode, MixerSo
         s->mode = mode;
         s->rate = decoder_rate(decoder);
         if (mode == SOUND_SAMPLE) {
-            result = decode_whole(decoder, s->frames);
+            result = decode_whole(decoder, s->frames, budget_left(m));
             s->length = int64_t(s->frames.size() / 2);
         } else {
             s->length = decoder_length(decoder);
@@ -280,11 +292,15 @@ int mixer_create_sound(MixerSystem* m, const char* path, SoundMode mode, MixerSo
     decoder_close(decoder);
     if (result == SOUND_OK) {
         std::lock_guard<std::mutex> hold(m->lock);
+        // Another thread's sample may have taken the room since.
+        int64_t held = mode == SOUND_SAMPLE ? s->length : 0;
+        if (m->sample_frames + held > SAMPLE_BUDGET) result = SOUND_ERR_OVER_BUDGET;
         try {
-            m->sounds.push_back(s);
+            if (result == SOUND_OK) m->sounds.push_back(s);
         } catch (const std::bad_alloc&) {
             result = SOUND_ERR_OUT_OF_MEMORY;
         }
+        if (result == SOUND_OK) m->sample_frames += held;
     }
     if (result != SOUND_OK) {
         delete s;

@@ -63,8 +63,12 @@ void ConfigFile::load_lines(const std::string& path, bool parse) {
     if (!file_utils.file_exists(path)) fatal_error(path);
     FileReader reader;
     if (!reader.read_whole_file(path)) fatal_error(path);
+    load_text(reader.data, parse);
+}
+
+void ConfigFile::load_text(const std::string& text, bool parse) {
     lines.clear();
-    split_lines(reader.data, lines);
+    split_lines(text, lines);
     if (parse) parse_values();
 }
 

@@ -16,6 +16,7 @@ struct ConfigFile {
     std::map<std::string, std::string> values;  ///< key to value, the last line of a key winning
 
     void load_lines(const std::string& path, bool parse);  ///< fatal_error(path) when it is missing
+    void load_text(const std::string& text, bool parse);   ///< the lines of text, split as load_lines splits a file
     void clean_lines();                                    ///< comments cut, empty lines dropped
     void parse_values();                                   ///< clean_lines, then values from the "key = value" lines
 };

@@ -27,6 +27,11 @@ struct BmpPixels {
 // bytes; largest_side 0 sets no limit. Nothing is allocated before every
 // test on the header and the size has passed.
 BmpPixels read_bmp_bytes(const uint8_t* bytes, size_t size, int64_t largest_side);
+// The tests of read_bmp_bytes on the header alone, in its order, against a
+// file of file_size bytes whose first size bytes are given: pixels stays null.
+BmpPixels judge_bmp_header(const uint8_t* bytes, size_t size, uint64_t file_size, int64_t largest_side);
+// The bytes of the rows of a width x height BMP, fillers included.
+uint64_t bmp_row_bytes(int32_t width, int32_t height);
 // The fatal message of a refused BMP read from path.
 std::string bmp_fault_message(const std::string& path, const BmpPixels& read, int64_t largest_side);
 

@@ -4,8 +4,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/font_files.h"
 #include "tests/support/gl_window.h"
@@ -60,13 +63,15 @@ struct Damage {
     std::string message_end;
 };
 
-void expect_refused(const Damage& c) {
+// make, when given, then turns the file into what the case needs (a pipe, a sparse tail...).
+void expect_refused(const Damage& c, const std::function<void(const std::string& path)>& make = {}) {
     TempDir dir;
     copy_images(dir);
     if (c.remove)
         fs::remove(dir.file(c.file));
     else
         dir.write(c.file, c.bytes);
+    if (make) make(dir.file(c.file));
     ProgramRun run;
     ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
     run.stderr_file = dir.file("stderr.txt");
@@ -125,6 +130,60 @@ TEST(Assets, DamagedAndOversizedPicturesAreRefusedInBoundedMemory) {
         {"Images/PA1.bmp", false, asset("Images/PA1.bmp").substr(0, 53), "Oups ! BMP != 54... I did it again!", ""},
     };
     for (const Damage& c : cases) expect_refused(c);
+}
+
+TEST(Assets, HeadersClaimingMoreThanTheGlTakesAreRefusedBeforeTheBodyIsRead) {
+    const int largest = largest_texture();
+    ASSERT_GT(largest, 0);
+    const uint64_t gib = uint64_t(1) << 30;
+    // Every row of a 20000 x 20000 BMP there (1.2 GB, sparse), or a header
+    // followed by 4 GiB of nothing: only the header is read.
+    auto with_size = [](uint64_t size) { return [size](const std::string& path) { fs::resize_file(path, size); }; };
+    const uint64_t rows_20000 = 54 + uint64_t(20000) * 60000;
+    const std::string too_large = " is larger than the largest texture (" + std::to_string(largest) + ")";
+    struct Sized {
+        Damage damage;
+        uint64_t size;
+    } cases[] = {
+        {{"Images/Ballon.bmp", false, bmp_header(20000, 20000), "Images/Ballon.bmp: picture 20000 x 20000" + too_large,
+          ""},
+         rows_20000},
+        {{"Images/Ballon.bmp", false, bmp_header(20000, 20000), "Images/Ballon.bmp: picture 20000 x 20000" + too_large,
+          ""},
+         4 * gib},
+        {{"Images/Terrain.jpg", false, jpeg_claiming(asset("Images/Terrain.jpg"), 20000, 20000),
+          "Images/Terrain.jpg: picture 20000 x 20000" + too_large, ""},
+         4 * gib},
+        // A header the GL takes, in a file far larger than such a picture.
+        {{"Images/Terrain.jpg", false, asset("Images/Terrain.jpg"),
+          "Images/Terrain.jpg: 4294967296 bytes, more than a "
+          "picture of 1024 x 768 can hold",
+          ""},
+         4 * gib},
+    };
+    for (const Sized& c : cases) expect_refused(c.damage, with_size(c.size));
+}
+
+TEST(Assets, PipesDevicesAndFoldersAreRefusedWithoutWaiting) {
+    auto pipe = [](const std::string& path) {
+        fs::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    };
+    auto zero = [](const std::string& path) {
+        fs::remove(path);
+        fs::create_symlink("/dev/zero", path);
+    };
+    const std::string not_a_file = ": is a pipe or a device, not a file";
+    struct Made {
+        Damage damage;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {{"Images/Terrain.jpg", false, "", "Images/Terrain.jpg", ""}, pipe},
+        {{"Images/Ballon.bmp", false, "", "Images/Ballon.bmp", ""}, zero},
+        {{"Images/KG.ttf", false, "", "Images/KG.ttf: is a pipe or a device, not a font file", ""}, pipe},
+        {{"Images/KG.ttf", false, "", "Images/KG.ttf: is a pipe or a device, not a font file", ""}, zero},
+    };
+    for (const Made& c : cases) expect_refused(c.damage, c.make);
 }
 
 TEST(Assets, DamagedFontsAreRefusedInBoundedMemory) {

@@ -256,8 +256,9 @@ TEST_F(Game, PlayAMatch) {
     Blob keeper{};
     ASSERT_TRUE(click_left_keeper(run, 768, keeper));
     Blob picked{};
+    // As the user's player he is pushed out of the circle around his goal, over a few frames.
     shot = run.screenshot_when([&](const Screenshot& s) {
-        return count_hue(s, Hue::PINK, 0, 0, 1024, 768) == 0 && find_user_player(s, picked);
+        return count_hue(s, Hue::PINK, 0, 0, 1024, 768) == 0 && find_user_player(s, picked) && picked.x > keeper.x + 40;
     });
     ASSERT_TRUE(find_user_player(shot, picked));
     EXPECT_EQ(count_hue(shot, Hue::PINK, 0, 0, 1024, 768), 0);
@@ -353,11 +354,15 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     EXPECT_LT(before.y, 200);
     tap(BTN_WEST);
     // He is a teammate again (the one taken over may hide under a teammate who shares his place).
-    Screenshot shot = run.screenshot();
+    Screenshot shot;
     auto around = [&](Hue hue, int reach) {
         return count_hue(shot, hue, std::max(0, before.x - reach), std::max(0, before.y - reach), before.x + reach,
                          before.y + reach);
     };
+    shot = run.screenshot_when([&](const Screenshot& now) {
+        shot = now;
+        return around(Hue::CYAN, 30) == 0;
+    });
     EXPECT_EQ(around(Hue::CYAN, 30), 0);
     EXPECT_GT(around(Hue::LIGHT_BLUE, 40), 20);
     if (user_player(after)) {
@@ -374,6 +379,18 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     EXPECT_EQ(run.wait_exit(600), -1) << "before the second is up";
     EXPECT_EQ(run.wait_exit(5000), 0) << "select held a second ends the program normally";
     EXPECT_EQ(dir.read("stderr.txt"), "");
+}
+
+// The left stick moves the title menu as the d-pad does: one item a push, however long held.
+TEST_F(GameWithPad, TheLeftStickMovesTheTitleMenu) {
+    hold_axis(ABS_Y, 32767, 400);  // the stick down (the kernel's down is positive), held
+    EXPECT_TRUE(highlighted(1)) << "REPRENDRE PARTIE highlighted, QUITTER not";
+    hold_axis(ABS_Y, 32767, 100);
+    EXPECT_TRUE(highlighted(2)) << "QUITTER highlighted";
+    hold_axis(ABS_Y, -32768, 100);
+    EXPECT_TRUE(highlighted(1)) << "up again";
+    tap(BTN_START);
+    EXPECT_TRUE(menu_gone()) << "REPRENDRE PARTIE taken";
 }
 
 TEST_F(GameWithPad, TheKeyboardStillPlaysBesideThePad) {
@@ -565,9 +582,17 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     run.key("Return");
     Blob keeper{};
     ASSERT_TRUE(click_left_keeper(run, 900, keeper));
-    Screenshot shot = run.screenshot_when([](const Screenshot& s) {
+    // Pushed out of the circle around his goal over a few frames: wait until he is out.
+    Screenshot shot = run.screenshot_when([&keeper](const Screenshot& s) {
         std::vector<Blob> blobs = find_blobs(s);
-        return std::none_of(blobs.begin(), blobs.end(), [](const Blob& b) { return b.hue == Hue::PINK; });
+        long cyan_x = 0, cyan_area = 0;
+        for (const Blob& b : blobs) {
+            if (b.hue == Hue::PINK) return false;
+            if (b.hue != Hue::CYAN) continue;
+            cyan_x += long(b.x) * b.area;
+            cyan_area += b.area;
+        }
+        return cyan_area > 0 && cyan_x / cyan_area > keeper.x + 40;
     });
     // Scaled up, his cyan may come in more than one piece: one player, all within a sprite's size.
     // (Pink no more, but for a stray pixel where the scaling blends two colours.)

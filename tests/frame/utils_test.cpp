@@ -57,6 +57,14 @@ TEST(FileExists, FilesOnly) {
     EXPECT_TRUE(file_utils.file_exists(dir.file("some")));
     EXPECT_FALSE(file_utils.file_exists(dir.file("folder")));
     EXPECT_FALSE(file_utils.file_exists(dir.file("missing")));
+    // Opening a pipe would wait for its writer, and /dev/zero never ends: neither is a file.
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+    EXPECT_FALSE(file_utils.file_exists(dir.file("pipe")));
+    EXPECT_FALSE(file_utils.file_exists(dir.file("zero")));
+    EXPECT_FALSE(file_utils.file_exists("/dev/null"));
+    std::filesystem::create_symlink(dir.file("some"), dir.file("link"));
+    EXPECT_TRUE(file_utils.file_exists(dir.file("link")));
 }
 
 // Runs fatal_error in a child process inside dir; the child's exit status.

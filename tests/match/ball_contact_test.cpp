@@ -1,5 +1,8 @@
 // Ball touches: strikes, kicks with T, carries, and the order of several touches.
+#include <cmath>
+
 #include "match/ball_contact.h"
+#include "match/match_frame.h"
 #include "tests/match/match_fixture.h"
 
 namespace {
@@ -40,6 +43,91 @@ TEST_F(Touch, StrikeKickOrCarry) {
         EXPECT_FLOAT_EQ(ball.vy, c.to.vy) << c.name;
         EXPECT_EQ(ball_holder, c.want_holder) << c.name;
     }
+}
+
+// The shot (Y) sends the ball at SHOT_SPEED the way the arrows run the
+// user's player, and toward the right goal centre when he stands; T keeps its
+// own kick. A whole match frame: he runs, carries, then shoots.
+TEST_F(Touch, TheShotGoesTheWayTheHolderRuns) {
+    const float D = SHOT_SPEED * 0.70710678f;
+    const struct {
+        const char* name;
+        int keys[2];
+        float vx, vy;
+    } cases[] = {
+        {"right", {keys::RIGHT, 0}, SHOT_SPEED, 0},
+        {"up and right", {keys::UP, keys::RIGHT}, D, D},
+        {"up", {keys::UP, 0}, 0, SHOT_SPEED},
+        {"up and left", {keys::UP, keys::LEFT}, -D, D},
+        {"left: back toward his own goal", {keys::LEFT, 0}, -SHOT_SPEED, 0},
+        {"down and left", {keys::DOWN, keys::LEFT}, -D, -D},
+        {"down", {keys::DOWN, 0}, 0, -SHOT_SPEED},
+        {"down and right", {keys::DOWN, keys::RIGHT}, D, -D},
+        // From (664, 684) the right goal centre (964, 384) lies down and right at 45 degrees.
+        {"standing", {0, 0}, D, -D},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        // He stands on the ball, where T's kick would send it nowhere.
+        Player& p = left_team[selected_player];
+        p.x = 664;
+        p.y = 684;
+        ball = Ball{664, 684, 0, 0};
+        ball_holder = p.id;
+        for (int key : c.keys)
+            if (key != 0) key_counters[key] = 5;
+        key_counters[keys::Y] = 1;
+        touch_ball(p);
+        EXPECT_EQ(ball_holder, p.id) << c.name;
+        EXPECT_NEAR(ball.vx, c.vx, 1e-4) << c.name;
+        EXPECT_NEAR(ball.vy, c.vy, 1e-4) << c.name;
+        EXPECT_FLOAT_EQ(ball.x, 664) << c.name << ": the ball leaves from where it lies";
+    }
+    // A team-mate holding the ball shoots at the goal whatever the arrows say;
+    // a right player never shoots; T held as well kicks as T does.
+    const struct {
+        const char* name;
+        int team, index;
+        bool t_held;
+        float vx, vy;
+    } others[] = {
+        {"a team-mate", 0, 2, false, D, -D},
+        {"a right player carries it", 1, 2, false, 7, 7},
+        {"T and the shot: T's kick", 0, 5, true, 1, 1},
+    };
+    for (const auto& o : others) {
+        SetUp();
+        Player& p = team_player(o.team, o.index);
+        p.x = 662;
+        p.y = 682;
+        ball = Ball{664, 684, 7, 7};
+        ball_holder = p.id;
+        key_counters[keys::LEFT] = 5;
+        key_counters[keys::Y] = 1;
+        key_counters[keys::T] = o.t_held ? 1 : 0;
+        touch_ball(p);
+        if (o.team == 0 && !o.t_held) {
+            double dx = 964 - 662, dy = 384 - 682, d = std::hypot(dx, dy);
+            EXPECT_NEAR(ball.vx, double(SHOT_SPEED) * dx / d, 1e-4) << o.name;
+            EXPECT_NEAR(ball.vy, double(SHOT_SPEED) * dy / d, 1e-4) << o.name;
+        } else {
+            EXPECT_FLOAT_EQ(ball.vx, o.vx) << o.name;
+            EXPECT_FLOAT_EQ(ball.vy, o.vy) << o.name;
+        }
+    }
+    // In a match frame: he runs up with the ball at his feet and shoots up.
+    SetUp();
+    Player& p = left_team[selected_player];
+    p.x = 300;
+    p.y = 500;
+    ball = Ball{300, 500, 0, 0};
+    ball_holder = p.id;
+    key_counters[keys::UP] = 3;
+    key_counters[keys::Y] = 1;
+    run_match_logic();
+    EXPECT_FLOAT_EQ(ball.vx, 0);
+    EXPECT_NEAR(ball.vy, SHOT_SPEED * 0.9f, 1e-4) << "damped once";
+    EXPECT_GT(ball.y, 500 + 15);
 }
 
 TEST_F(Touch, EachTouchSeesTheBallAsTheLastLeftIt) {

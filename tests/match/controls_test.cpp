@@ -10,7 +10,9 @@
 #include "frame/gamepads.h"
 #include "match/ball_contact.h"
 #include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
+#include "match/phases.h"
 #include "tests/match/match_fixture.h"
 #include "tests/support/pad_feed.h"
 #include "tests/support/temp_dir.h"
@@ -46,6 +48,7 @@ TEST_F(GameControls, EachActionFromItsKeyOrFromItsButtonOnAnyConnectedPad) {
         {ACTION_QUIT, keys::ESCAPE, pads::SELECT},
         {ACTION_MUTE, keys::M, NO_PAD_BUTTON},
         {ACTION_FULL_SCREEN, keys::F11, NO_PAD_BUTTON},
+        {ACTION_SHOT, keys::Y, pads::NORTH},
     };
     for (const auto& d : defaults) {
         SetUp();
@@ -99,6 +102,31 @@ TEST_F(GameControls, TheLeftStickRunsOncePushedHalfWay) {
     run_match_logic();
     EXPECT_EQ(p.x, 304);
     EXPECT_EQ(p.y, 300);
+}
+
+// The title menu follows the left stick as it follows the d-pad: one item a
+// push, up or down, on any connected pad; holding the stick moves it no further.
+TEST_F(GameControls, TheLeftStickMovesTheTitleMenuOnceAPush) {
+    const struct {
+        int pad;
+        float y;
+        int32_t want;
+    } frames[] = {
+        {1, 0, 0},     {1, 0.9f, 0},                                                // up at the top: nothing above
+        {1, -0.9f, 1}, {1, -0.9f, 1}, {1, -0.95f, 1},                               // held down: one step
+        {1, 0, 1},     {1, -0.6f, 2}, {1, 0.2f, 2},   {1, 0.8f, 1}, {2, -0.8f, 2},  // another pad pushes too
+        {2, -0.4f, 2}, {2, -0.8f, 2},  // let go, pushed again: at the bottom already
+    };
+    gamepads[1].connected = gamepads[2].connected = 1;
+    menu_selection = 0;
+    int frame = 0;
+    for (const auto& f : frames) {
+        gamepads[f.pad].left_y = f.y;
+        handle_menu_keys();
+        EXPECT_EQ(menu_selection, f.want) << "frame " << frame;
+        ++frame;
+    }
+    EXPECT_EQ(game_phase, 1) << "nothing confirmed";
 }
 
 TEST_F(GameControls, SelectEndsTheProgramOnlyWhenHeldASecond) {
@@ -219,6 +247,101 @@ TEST_F(ControlSettingsFile, AFileRebindsKeysAndPadButtons) {
     // Loading again starts from the defaults.
     load("");
     EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::T);
+}
+
+TEST_F(ControlSettingsFile, NoneUnbindsAKeyOrAPadButton) {
+    std::string said = load("title_key = none\nkick_pad = none\nshot_key = R\nshot_pad = right_shoulder\n");
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(control_bindings[ACTION_TITLE].key, NO_KEY);
+    EXPECT_EQ(control_bindings[ACTION_TITLE].pad_button, pads::EAST) << "untouched";
+    EXPECT_EQ(control_bindings[ACTION_KICK].pad_button, NO_PAD_BUTTON);
+    EXPECT_EQ(control_bindings[ACTION_SHOT].key, keys::R);
+    EXPECT_EQ(control_bindings[ACTION_SHOT].pad_button, pads::RIGHT_SHOULDER);
+    // An action without a key is asked like any other: no key of any counter sets it off.
+    for (int code = 0; code < 256; ++code) key_counters[code] = 1;
+    EXPECT_TRUE(action_held(ACTION_KICK));
+    for (int code = 0; code < 256; ++code) key_counters[code] = 0;
+    EXPECT_FALSE(action_held(ACTION_TITLE));
+    EXPECT_FALSE(action_pressed(ACTION_TITLE));
+    gamepads[0].connected = 1;
+    gamepads[0].counters[pads::EAST] = 1;
+    EXPECT_TRUE(action_pressed(ACTION_TITLE)) << "its pad button still works";
+    // Without its key, the quit action still ends the program from the pad's held button.
+    load("quit_key = none\n");
+    EXPECT_FALSE(quit_requested());
+}
+
+// The title's keys plate is written from the bindings in effect.
+TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
+    struct Row {
+        const char *action, *key, *pad;
+    };
+    auto expect_rows = [](const std::vector<Row>& want, const char* when) {
+        std::vector<KeysPlateRow> rows = keys_plate_rows();
+        ASSERT_EQ(rows.size(), want.size()) << when;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].action, want[i].action) << when;
+            EXPECT_EQ(rows[i].key, want[i].key) << when << ": " << want[i].action;
+            EXPECT_EQ(rows[i].pad, want[i].pad) << when << ": " << want[i].action;
+        }
+    };
+    expect_rows(
+        {
+            {"TOUCHES", "CLAVIER", "MANETTE"},
+            {"Courir",
+             "Fl\xE8"
+             "ches",
+             "Croix, stick"},
+            {"Tirer", "T", "A"},
+            {"Tir", "Y", "Y"},
+            {"Prendre un joueur", "Clic", ""},
+            {"Le plus proche du ballon", "C", "X"},
+            {"Retour au titre", "Espace", "B"},
+            {"Menu", "Haut, Bas", "Croix, stick"},
+            {"Valider",
+             "Entr\xE9"
+             "e",
+             "Start"},
+            {"Quitter",
+             "\xC9"
+             "chap",
+             "Select 1 s"},
+            {"Couper le son", "M", ""},
+            {"Plein \xE9"
+             "cran",
+             "F11", ""},
+            {"Garder le ralenti", "R", "RB"},
+        },
+        "the defaults");
+    load(
+        "up_key = Z\ndown_key = S\nleft_key = Q\nright_key = D\nkick_key = SPACE\nkick_pad = none\n"
+        "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\nkeep_replay_key = K\n"
+        "keep_replay_pad = none\n");
+    expect_rows(
+        {
+            {"TOUCHES", "CLAVIER", "MANETTE"},
+            {"Courir", "Z, S, Q, D", "Y, Croix bas, Croix gauche, Croix droite, stick"},
+            {"Tirer", "Espace", ""},
+            {"Tir", "Page bas", "Y"},
+            {"Prendre un joueur", "Clic", ""},
+            {"Le plus proche du ballon", "C", "X"},
+            {"Retour au titre", "", "B"},
+            {"Menu", "Z, S", "Y, Croix bas, stick"},
+            {"Valider",
+             "Entr\xE9"
+             "e",
+             "Start"},
+            {"Quitter",
+             "\xC9"
+             "chap",
+             "Mode 1 s"},
+            {"Couper le son", "M", ""},
+            {"Plein \xE9"
+             "cran",
+             "F11", ""},
+            {"Garder le ralenti", "K", ""},
+        },
+        "after controls.conf");
 }
 
 TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {

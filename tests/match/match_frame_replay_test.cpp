@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/window.h"
+#include "match/drop_ball.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "tests/match/match_snapshot.h"
@@ -101,6 +102,9 @@ TEST_F(Replay, WholeMatchEndsInAFixedState) {
     EXPECT_EQ(end.left_goals, 3);
     EXPECT_EQ(end.right_goals, 4);
     EXPECT_EQ(title_frames, 20);  // from the Space frame to the one before Enter
+    // The ball keeps moving all match long: the referee never drops it, so it moves nothing.
+    EXPECT_EQ(end.watch.drops, 0);
+    EXPECT_FLOAT_EQ(end.watch.drop_ms, -1);
     // The same script again gives the same records.
     play(false);
     EXPECT_TRUE(Snapshot::take() == end);

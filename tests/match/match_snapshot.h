@@ -5,16 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "match/drop_ball.h"
 #include "match/match_state.h"
 #include "match/phases.h"
 
 struct Snapshot {
+    DropBallWatch watch;  // first: its doubles leave no padding before the rest
     Team left, right;
     Ball b;
     int32_t holder, selected, phase, left_goals, right_goals;
+    int32_t unused = 0;  // fills the record out to the watch's 8-byte alignment, so that no byte is left unset
 
     static Snapshot take() {
         Snapshot s;
+        s.watch = drop_ball_watch;
         std::memcpy(s.left, left_team, sizeof left_team);
         std::memcpy(s.right, right_team, sizeof right_team);
         s.b = ball;
@@ -26,6 +30,7 @@ struct Snapshot {
         return s;
     }
     void restore() const {
+        drop_ball_watch = watch;
         std::memcpy(left_team, left, sizeof left_team);
         std::memcpy(right_team, right, sizeof right_team);
         ball = b;

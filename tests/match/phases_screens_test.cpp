@@ -178,11 +178,7 @@ TEST_F(Screens, GoalMessageForASecondAndAHalf) {
         clear_test_window();
         goal_message = GoalMessage{c.phase, now_ms - c.age_ms};
         run_match_frame();
-        int yellow = count_pixels(0, 500, 1024, 660, YELLOW);
-        if (c.shown)
-            EXPECT_GT(yellow, 1000) << c.name;
-        else
-            EXPECT_EQ(yellow, 0) << c.name;
+        expect_match_banner(c.shown, c.name);
         expect_white_current();
     }
     // The two texts differ in width.

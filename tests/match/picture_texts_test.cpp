@@ -1,6 +1,7 @@
 // The shipped pitch and title pictures under the game's own texts, read back
 // from the real GL window: the score plate labels each count right above its
-// digits, and the title's keys plate stands clear of every drawn text.
+// digits, and the title's keys plate stands clear of every drawn text and
+// writes the bindings in effect.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -9,11 +10,14 @@
 #include <tuple>
 #include <vector>
 
+#include "match/controls.h"
+#include "match/keys_plate.h"
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "media/image.h"
 #include "media/sprite.h"
 #include "tests/match/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -119,19 +123,38 @@ TEST_F(PictureTexts, EachScoreLabelStandsRightAboveItsCount) {
     left_goal_count = right_goal_count = 0;
 }
 
-TEST_F(PictureTexts, TheKeysPlateStandsClearOfTheTitleTexts) {
+// Screens of the title: the backdrop alone, with the keys plate over it, and the whole title screen.
+struct TitleScreens {
+    std::vector<Rgba> backdrop, plate, title;
+    Box plate_box;  // every pixel the plate changes
+};
+
+TitleScreens draw_title_screens() {
+    TitleScreens s;
+    clear_test_window();
     draw_image_at_corner(image_table[BACKDROP_SLOT], 0, 0, 2, 2, 0);
-    std::vector<Rgba> backdrop = read_screen();
+    s.backdrop = read_screen();
+    draw_keys_plate();
+    s.plate = read_screen();
     clear_test_window();
     menu_selection = 0;
     draw_title_screen();
-    std::vector<Rgba> title = read_screen();
-    // The keyboard keys and gamepad buttons are written in yellow: the plate holds them all.
+    s.title = read_screen();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (differs(at(s.plate, x, y), at(s.backdrop, x, y))) s.plate_box.add(x, y);
+    return s;
+}
+
+TEST_F(PictureTexts, TheKeysPlateStandsClearOfTheTitleTexts) {
+    load_control_settings("");
+    TitleScreens s = draw_title_screens();
+    // The keyboard keys and gamepad buttons are written in yellow inside the plate.
     int yellow = 0;
     Box keys;
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
-            const Rgba& p = at(backdrop, x, y);
+            const Rgba& p = at(s.plate, x, y);
             if (p.r > 200 && p.g > 180 && p.b < 170) {
                 keys.add(x, y);
                 ++yellow;
@@ -140,19 +163,48 @@ TEST_F(PictureTexts, TheKeysPlateStandsClearOfTheTitleTexts) {
     }
     ASSERT_GT(yellow, 200);
     EXPECT_GT(keys.x1 - keys.x0, 150);
-    EXPECT_GT(keys.y1 - keys.y0, 150) << "ten rows of keys";
-    // Every pixel the title screen's texts change lies outside the plate's keys.
+    EXPECT_GT(keys.y1 - keys.y0, 150) << "eleven rows of keys";
+    EXPECT_GE(keys.x0, s.plate_box.x0);
+    EXPECT_LE(keys.x1, s.plate_box.x1);
+    // The title screen draws the plate, and none of its other texts reach into it.
     Box texts;
-    int inside = 0;
+    int inside = 0, plate_drawn = 0;
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
-            if (!differs(at(title, x, y), at(backdrop, x, y))) continue;
+            bool in_plate = x >= s.plate_box.x0 - 4 && x <= s.plate_box.x1 + 4 && y >= s.plate_box.y0 - 4 &&
+                            y <= s.plate_box.y1 + 4;
+            if (in_plate && !differs(at(s.title, x, y), at(s.plate, x, y))) ++plate_drawn;
+            if (!differs(at(s.title, x, y), at(s.plate, x, y))) continue;
             texts.add(x, y);
-            if (x >= keys.x0 - 4 && x <= keys.x1 + 4 && y >= keys.y0 - 4 && y <= keys.y1 + 4) ++inside;
+            if (in_plate) ++inside;
         }
     }
     EXPECT_FALSE(texts.empty());
     EXPECT_EQ(inside, 0) << "texts drawn over the keys plate";
+    EXPECT_GT(plate_drawn, (s.plate_box.x1 - s.plate_box.x0) * (s.plate_box.y1 - s.plate_box.y0) * 9 / 10);
+}
+
+// After controls.conf rebinds the kick, the plate writes the new key and no
+// button in the kick's row, and nothing else of it changes.
+TEST_F(PictureTexts, TheKeysPlateShowsTheBindingsInEffect) {
+    load_control_settings("");
+    TitleScreens defaults = draw_title_screens();
+    TempDir dir;
+    dir.write("controls.conf", "kick_key = K\nkick_pad = none\n");
+    load_control_settings(dir.file("controls.conf"));
+    TitleScreens rebound = draw_title_screens();
+    load_control_settings("");
+    EXPECT_EQ(rebound.plate_box.x0, defaults.plate_box.x0) << "the columns keep their widths";
+    Box changed;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (differs(at(rebound.title, x, y), at(defaults.title, x, y))) changed.add(x, y);
+    ASSERT_FALSE(changed.empty()) << "the kick's key and button are written anew";
+    // The kick is the plate's third row, under the heading and the run.
+    const float row_top = KEYS_PLATE_TOP - 10 - 2 * KEYS_PLATE_ROW, row_bottom = row_top - KEYS_PLATE_ROW;
+    EXPECT_GE(changed.y0, int(row_bottom) - 2);
+    EXPECT_LE(changed.y1, int(row_top) + 2);
+    EXPECT_GT(changed.x0, defaults.plate_box.x0 + 100) << "the action's name stays";
 }
 
 }  // namespace

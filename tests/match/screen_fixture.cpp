@@ -46,6 +46,14 @@ void ScreenTest::SetUp() {
     clear_test_window();
 }
 
+void expect_match_banner(bool shown, const std::string& name) {
+    int yellow = count_pixels(0, 500, 1024, 660, {255, 255, 0, 255});
+    if (shown)
+        EXPECT_GT(yellow, 1000) << name;
+    else
+        EXPECT_EQ(yellow, 0) << name;
+}
+
 int count_pixels(int x0, int y0, int x1, int y1, Rgba colour) {
     int n = 0;
     for (const Rgba& p : read_pixels(x0, y0, x1 - x0, y1 - y0)) {

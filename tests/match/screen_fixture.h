@@ -2,6 +2,7 @@
 // one-colour pictures in the game's slots and the game's own font.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "tests/match/match_fixture.h"
 #include "tests/support/gl_window.h"
@@ -18,3 +19,6 @@ struct ScreenTest : MatchTest {
 
 // Pixels in the rectangle from (x0, y0) to (x1, y1), excluded, of roughly this colour.
 int count_pixels(int x0, int y0, int x1, int y1, Rgba colour);
+// The yellow of a message over the match (draw_match_banner) in its band above
+// the half-way line: over 1000 pixels when it is shown, none when not.
+void expect_match_banner(bool shown, const std::string& name);

@@ -8,6 +8,7 @@
 
 #include "frame/input.h"
 #include "frame/system_state.h"
+#include "match/drop_ball.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/phases.h"
@@ -36,20 +37,34 @@ void press(int code, bool down) {
     if ((key_counters[code] > 0) != down) set_key_down(code, down);
 }
 
-// The bot runs the selected player to a point 20 pixels behind the ball as seen
-// from the computer's goal, so that his touches send it toward that goal, and
-// kicks when he holds it.
-void bot_keys() {
-    const Player& p = left_team[selected_player];
-    double gx = 963 - double(ball.x), gy = 384 - double(ball.y);
-    double g = std::max(1.0, std::hypot(gx, gy));
-    double tx = double(ball.x) - 20 * gx / g, ty = double(ball.y) - 20 * gy / g;
+// Runs the selected player toward (tx, ty) with the arrow keys.
+void run_toward(const Player& p, double tx, double ty) {
     press(keys::RIGHT, p.x < tx - 3);
     press(keys::LEFT, p.x > tx + 3);
     press(keys::UP, p.y < ty - 3);
     press(keys::DOWN, p.y > ty + 3);
-    bool near = ball_distance(ball, p.x, p.y) <= 40;
-    press(keys::T, near && ball_holder == p.id);
+}
+
+bool holds_ball(const Player& p) { return ball_distance(ball, p.x, p.y) <= 40 && ball_holder == p.id; }
+
+// The chaser runs the selected player straight at the ball and kicks when he holds it.
+void chaser_keys() {
+    const Player& p = left_team[selected_player];
+    run_toward(p, double(ball.x), double(ball.y));
+    press(keys::T, holds_ball(p));
+}
+
+// The aimer takes over the player nearest the ball when his own is far from
+// it, runs him to a point 20 pixels behind the ball as seen from the
+// computer's goal, so that his touches send it toward that goal, and shoots
+// when he holds it: the shot goes the way he runs, at the goal.
+void aimer_keys() {
+    const Player& p = left_team[selected_player];
+    press(keys::C, key_counters[keys::C] == 0 && ball_distance(ball, p.x, p.y) > 150);
+    double gx = 963 - double(ball.x), gy = 384 - double(ball.y);
+    double g = std::max(1.0, std::hypot(gx, gy));
+    run_toward(p, double(ball.x) - 20 * gx / g, double(ball.y) - 20 * gy / g);
+    press(keys::Y, holds_ball(p));
 }
 
 bool on_edge(const Point& p) {
@@ -75,10 +90,10 @@ int longest_pin(const std::vector<Point>& path, bool edge_only) {
 }  // namespace
 
 StallFigures measure_stalls(Hands hands, int matches) {
-    StallFigures figures = {0, 0, 0, 0, 0, true};
+    StallFigures figures = {0, 0, 0, 0, 0, 0, true};
     const int frames = int(std::lround(MATCH_SECONDS / double(FRAME_DT)));
     long visible_frames = 0, whole_frames = 0, all_frames = 0;
-    int goals = 0;
+    int goals = 0, drops = 0;
     for (int m = 0; m < matches; ++m) {
         reset_keyboard_state();
         system_state.init_keyboard();
@@ -94,7 +109,8 @@ StallFigures measure_stalls(Hands hands, int matches) {
         int32_t goals_before = left_goal_count + right_goal_count;
         std::vector<Point> path;
         for (int f = 0; f < frames; ++f) {
-            if (hands == Hands::BOT) bot_keys();
+            if (hands == Hands::CHASER) chaser_keys();
+            if (hands == Hands::AIMER) aimer_keys();
             system_state.dt = FRAME_DT;
             system_state.update_keyboard();
             mouse.update_mouse();
@@ -124,11 +140,13 @@ StallFigures measure_stalls(Hands hands, int matches) {
         figures.longest_pin_s = std::max(figures.longest_pin_s, longest_pin(path, false) * double(FRAME_DT));
         figures.longest_edge_pin_s = std::max(figures.longest_edge_pin_s, longest_pin(path, true) * double(FRAME_DT));
         goals += left_goal_count + right_goal_count - goals_before;
+        drops += drop_ball_watch.drops;
     }
     reset_keyboard_state();
     system_state.init_keyboard();
     figures.all_visible_share = double(visible_frames) / double(all_frames);
     figures.all_whole_share = double(whole_frames) / double(all_frames);
     figures.goals_per_match = double(goals) / matches;
+    figures.drops_per_match = double(drops) / matches;
     return figures;
 }

@@ -2,8 +2,11 @@
 // with no frame floor, and the figures of how play flows over them.
 #pragma once
 
-// Who plays the left team's selected player.
-enum class Hands { IDLE, BOT };
+// Who plays the left team's selected player: nobody; a chaser who runs him
+// straight at the ball and presses T when he holds it; an aimer who takes
+// over the player nearest the ball (C), runs behind the ball as seen from the
+// computer's goal and shoots at it (the shot's key) when he holds it.
+enum class Hands { IDLE, CHASER, AIMER };
 
 struct StallFigures {
     double longest_pin_s;       // longest stretch with the ball within PIN_RADIUS of where it began
@@ -11,7 +14,8 @@ struct StallFigures {
     double all_visible_share;   // share of frames with every sprite at least half on the window
     double all_whole_share;     // share of frames with every sprite wholly on the window
     double goals_per_match;
-    bool centres_inside;  // every ball and player centre inside 1024 x 768 in every frame
+    double drops_per_match;  // drop balls the referee called
+    bool centres_inside;     // every ball and player centre inside 1024 x 768 in every frame
 };
 
 const double PIN_RADIUS = 60;

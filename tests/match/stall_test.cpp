@@ -1,6 +1,7 @@
-// Whole matches, idle and with a simple bot, from varied kick-offs, played
-// faster than real time: the ball is never pinned on an edge for long, and
-// every centre stays on the pitch. The figures are printed for comparison.
+// Whole matches, idle, with a chaser and with an aimer, from varied kick-offs,
+// played faster than real time: the ball never keeps within one 60-px circle
+// for long (the referee's drop ball restarts a still one), and every centre
+// stays on the pitch. The figures are printed for comparison.
 #include <cstdio>
 
 #include "tests/match/match_fixture.h"
@@ -11,23 +12,21 @@ namespace {
 const double LONGEST_PIN_BOUND_S = 5;
 const int MATCHES = 10;
 
-TEST_F(MatchTest, NoPinOnAnEdgeLastsOverFiveSeconds) {
-    for (Hands hands : {Hands::IDLE, Hands::BOT}) {
-        const char* name = hands == Hands::IDLE ? "idle" : "bot";
-        StallFigures f = measure_stalls(hands, MATCHES);
+TEST_F(MatchTest, NoPinLastsOverFiveSecondsWhoeverPlays) {
+    const struct {
+        Hands hands;
+        const char* name;
+    } players[] = {{Hands::IDLE, "nobody"}, {Hands::CHASER, "chaser"}, {Hands::AIMER, "aimer"}};
+    for (const auto& who : players) {
+        StallFigures f = measure_stalls(who.hands, MATCHES);
         std::printf(
             "%s: longest pin %.2f s, at an edge %.2f s; all sprites half visible in %.1f%% of frames, "
-            "wholly in %.1f%%; %.1f goals a match\n",
-            name, f.longest_pin_s, f.longest_edge_pin_s, 100 * f.all_visible_share, 100 * f.all_whole_share,
-            f.goals_per_match);
-        EXPECT_LE(f.longest_edge_pin_s, LONGEST_PIN_BOUND_S) << name;
-        EXPECT_TRUE(f.centres_inside) << name;
-        // With nobody playing, the rules alone let a crowd stand on a still
-        // ball anywhere on the pitch (their strikes from on top of it send it
-        // nowhere); with the bot in play no pin lasts, edge or not.
-        if (hands == Hands::BOT) {
-            EXPECT_LE(f.longest_pin_s, LONGEST_PIN_BOUND_S);
-        }
+            "wholly in %.1f%%; %.1f goals and %.1f drop balls a match; centres %s\n",
+            who.name, f.longest_pin_s, f.longest_edge_pin_s, 100 * f.all_visible_share, 100 * f.all_whole_share,
+            f.goals_per_match, f.drops_per_match, f.centres_inside ? "all inside" : "NOT all inside");
+        EXPECT_LE(f.longest_pin_s, LONGEST_PIN_BOUND_S) << who.name;
+        EXPECT_LE(f.longest_edge_pin_s, LONGEST_PIN_BOUND_S) << who.name;
+        EXPECT_TRUE(f.centres_inside) << who.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The sound bank over a pulled mixer: its start, segments, fades, the upkeep,
 // refused slots, and the fatal ends of missing and undecodable files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -235,6 +236,9 @@ TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
     dir.write("garbage.wav", "not a sound");
     dir.write("empty.wav", "");
     std::filesystem::create_directory(dir.file("folder.wav"));
+    // Opening a pipe would wait for a writer, and /dev/zero never ends.
+    ASSERT_EQ(mkfifo(dir.file("pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.wav"));
     struct Case {
         const char* file;
         bool stream;
@@ -244,6 +248,9 @@ TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
         {"garbage.wav", true, "while loading .*/garbage\\.wav: is not a sound file that can be read"},
         {"empty.wav", false, "while loading .*/empty\\.wav: is empty"},
         {"folder.wav", false, "/folder\\.wav: is a folder"},
+        {"pipe.wav", false, "/pipe\\.wav: is a pipe or a device, not a file"},
+        {"pipe.wav", true, "/pipe\\.wav: is a pipe or a device, not a file"},
+        {"zero.wav", false, "/zero\\.wav: is a pipe or a device, not a file"},
     };
     std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);
@@ -256,6 +263,26 @@ TEST_F(PulledBank, FailuresNameTheFileAndWhyOnStandardError) {
         }
     }
     std::filesystem::current_path(home);
+}
+
+// Sounds decoded whole share one budget: the one that would pass it is
+// refused before decoding, naming the file; streams still load.
+TEST_F(PulledBank, SamplesPastTheirBudgetAreRefusedNamingTheFile) {
+    std::string longest = long_wav(dir, "longest.wav", 48000, uint32_t(MIXER_LONGEST_SAMPLE));
+    std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    EXPECT_EXIT(
+        {
+            sound_bank.load_sound(longest, 2);
+            sound_bank.load_sound(longest, 3);
+            sound_bank.load_stream_paused(longest, 4);
+            sound_bank.load_sound(longest, 5);
+        },
+        testing::ExitedWithCode(1),
+        "while loading .*/longest\\.wav: would take the sounds decoded whole past their budget of 512 MB; load it as "
+        "a stream");
+    std::filesystem::current_path(home);
+    EXPECT_EQ(dir.read("ERROR.txt"), BANK_MESSAGE);
 }
 
 TEST_F(PulledBank, FailedLayerCallIsFatalWithTheBankMessage) {

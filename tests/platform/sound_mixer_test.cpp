@@ -237,18 +237,6 @@ TEST(MixerErrors, UndecodableFilesAreResultCodes) {
     }
 }
 
-// An 8-bit mono WAV header for the given frames, the samples left to a
-// sparse file's zeros (full scale below the middle), so hours take no disk.
-std::string long_wav(const TempDir& dir, const std::string& name, uint32_t rate, uint32_t frames) {
-    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    uint32_t pad = frames % 2;
-    std::string header = "RIFF" + le32(36 + frames + pad) + "WAVEfmt " + le32(16) + std::string("\1\0\1\0", 4) +
-                         le32(rate) + le32(rate) + std::string("\1\0\x08\0", 4) + "data" + le32(frames);
-    dir.write(name, header);
-    std::filesystem::resize_file(dir.file(name), header.size() + frames + pad);
-    return dir.file(name);
-}
-
 TEST(MixerEnd, TheLongestSoundPlaysToItsEndLongerOnesAreRefused) {
     TempDir dir;
     const uint32_t rate = 192000;  // several source frames per output frame
@@ -295,6 +283,30 @@ TEST(MixerEnd, SamplesLongerThanTheLimitAreRefusedBeforeDecodingStreamsPlay) {
     uint32_t length = 0;
     EXPECT_EQ(sound_length_ms(unknown, &length), SOUND_OK);
     EXPECT_EQ(length, 500u);
+}
+
+TEST(MixerBudget, SamplesTogetherStayWithinTheirBudgetStreamsDoNot) {
+    TempDir dir;
+    PulledMixer m;
+    // Two samples of the longest length fit the budget; a third is refused
+    // before it is decoded, and so is one cut to the room that is left, plus a
+    // frame. Silences of 8-bit samples, sparse on the disk.
+    const uint32_t longest = uint32_t(MIXER_LONGEST_SAMPLE);
+    std::string path = long_wav(dir, "long.wav", 48000, longest);
+    m.sound(path, SOUND_SAMPLE);
+    m.sound(path, SOUND_SAMPLE);
+    const uint32_t left = uint32_t(MIXER_SAMPLE_BUDGET) - 2 * longest;
+    for (uint32_t frames : {longest, left + 1}) {
+        std::string more = long_wav(dir, "more.wav", 48000, frames);
+        MixerSound* sound = reinterpret_cast<MixerSound*>(1);
+        EXPECT_EQ(mixer_create_sound(m.mixer, more.c_str(), SOUND_SAMPLE, &sound), SOUND_ERR_OVER_BUDGET) << frames;
+        EXPECT_EQ(sound, nullptr);
+    }
+    // Short samples still fit, and streams hold a few thousand frames at a time.
+    m.sound(tone_file(dir, "tone.wav", Tone{440, 500, 44100, 1, 0.5f}), SOUND_SAMPLE);
+    MixerChannel ch = m.play(m.sound(path, SOUND_STREAM));
+    m.pull_ms(100);
+    EXPECT_TRUE(is_playing(ch));
 }
 
 TEST(MixerErrors, BadCallsAreResultCodes) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 int frames_of_ms(int ms) { return int(int64_t(ms) * PULL_RATE / 1000); }
 
@@ -42,6 +43,16 @@ std::string tone_file(const TempDir& dir, const std::string& name, const Tone& t
     std::string path = dir.file(name);
     EXPECT_TRUE(write_tone_file(path, tone, format)) << path;
     return path;
+}
+
+std::string long_wav(const TempDir& dir, const std::string& name, uint32_t rate, uint32_t frames) {
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    uint32_t pad = frames % 2;
+    std::string header = "RIFF" + le32(36 + frames + pad) + "WAVEfmt " + le32(16) + std::string("\1\0\1\0", 4) +
+                         le32(rate) + le32(rate) + std::string("\1\0\x08\0", 4) + "data" + le32(frames);
+    dir.write(name, header);
+    std::filesystem::resize_file(dir.file(name), header.size() + frames + pad);
+    return dir.file(name);
 }
 
 uint32_t position_of(MixerChannel channel) {

@@ -28,6 +28,10 @@ struct PulledMixer {
 // A tone file in the folder; the tone's own rate is the file's.
 std::string tone_file(const TempDir& dir, const std::string& name, const Tone& tone, int format = TONE_WAV_16);
 
+// An 8-bit mono WAV of this many frames, its samples a sparse file's zeros
+// (full scale below the middle), so that hours take no disk.
+std::string long_wav(const TempDir& dir, const std::string& name, uint32_t rate, uint32_t frames);
+
 uint32_t position_of(MixerChannel channel);
 bool is_playing(MixerChannel channel);
 bool is_paused(MixerChannel channel);

@@ -6,13 +6,18 @@
 #include <cstdlib>
 #include <utility>
 
+bool help_line_lit(const Screenshot& shot) {
+    return count_pixels(shot, 0, 0, TOUR_W, 26, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 110; }) > 50;
+}
+
 bool TourRun::start(std::vector<std::string> arguments) {
     EXPECT_FALSE(run.display.empty()) << "Xvfb did not start";
     run.program = program;
     run.arguments = std::move(arguments);
     bool shown = run.start(dir.path) && run.find_window(TOUR_TITLE);
     EXPECT_TRUE(shown) << program << ": " << dir.read("ERROR.txt");
-    pause_ms(600);
+    // The first scene's first frame: its name lit in the help line.
+    if (shown) run.screenshot_when(help_line_lit);
     return shown;
 }
 
@@ -28,7 +33,7 @@ bool TourRun::start_on_copy(const char* scene_key) {
         ADD_FAILURE() << "no window: " << dir.read("ERROR.txt");
         return false;
     }
-    pause_ms(300);
+    run.screenshot_when(help_line_lit);
     run.key(scene_key);
     return true;
 }

@@ -12,6 +12,9 @@
 const char* const TOUR_TITLE = "Glaciball - visite des outils";
 const int TOUR_W = 1024, TOUR_H = 768;
 
+// The current scene's name, lit in the help line along the bottom.
+bool help_line_lit(const Screenshot& shot);
+
 // The tour running in a fresh Xvfb server, its working folder a fresh one
 // (where an ERROR.txt would land).
 struct TourRun {

@@ -41,10 +41,8 @@ TEST(Tour, EitherWindowShowsTheFirstSceneAndEscapeEndsTheTour) {
             // A loaded sanitizer run may take a while to draw the next frame.
             auto size_after_f11 = [&tour, &w, &h](int want_w, int want_h) {
                 tour.run.key("F11");
-                for (int waited = 0; waited < 5000; waited += 100) {
-                    pause_ms(100);
-                    if (tour.run.window_size(w, h) && w == want_w && h == want_h) break;
-                }
+                tour.run.wait_window_size(want_w, want_h, 30000);
+                tour.run.window_size(w, h);
             };
             size_after_f11(1280, 1024);
             EXPECT_EQ(w, 1280);
@@ -93,10 +91,9 @@ TEST(Tour, SkyAndSolidsFlyingChangesThePoseAndTurningShowsEverySkyFace) {
     tour.show("F1");
     Screenshot before = tour.run.screenshot();
     tour.run.key_down("z");
-    pause_ms(1000);
+    Screenshot after = tour.run.screenshot_when(
+        [&before](const Screenshot& now) { return changed_pixels(before, now, 0, H - 30, 520, H) > 40; });
     tour.run.key_up("z");
-    pause_ms(200);
-    Screenshot after = tour.run.screenshot();
     EXPECT_GT(changed_pixels(before, after, 0, H - 30, 520, H), 40) << "pose text";
     EXPECT_LT(changed_pixels(before, after, 0, 0, W, 26), 20) << "the help line stays";
 
@@ -133,8 +130,8 @@ TEST(Tour, SkyAndSolidsFlyingChangesThePoseAndTurningShowsEverySkyFace) {
 int pose_change(TourRun& tour, const std::function<void()>& action) {
     Screenshot before = tour.run.screenshot();
     action();
-    pause_ms(300);
-    Screenshot after = tour.run.screenshot();
+    Screenshot after = tour.run.screenshot_when(
+        [&before](const Screenshot& now) { return changed_pixels(before, now, 0, H - 30, 520, H) > 40; });
     return changed_pixels(before, after, 0, H - 30, 520, H);
 }
 
@@ -177,8 +174,9 @@ TEST(Tour, PickingLightsTheTriangleUnderThePointerAndAClickDropsAMarker) {
     } points[] = {{300, 500}, {700, 250}, {520, 390}};
     for (const Point& p : points) {
         tour.point_at(p.x, p.y);
-        pause_ms(150);
-        Screenshot shot = tour.run.screenshot();
+        Screenshot shot = tour.run.screenshot_when([&](const Screenshot& now) {
+            return count_pixels(now, p.x - 20, p.y - 20, p.x + 20, p.y + 20, highlight) > 60;
+        });
         EXPECT_GT(count_pixels(shot, p.x - 20, p.y - 20, p.x + 20, p.y + 20, highlight), 60) << p.x << ", " << p.y;
         int near_pointer = count_pixels(shot, p.x - 60, p.y - 60, p.x + 60, p.y + 60, highlight);
         EXPECT_EQ(count_pixels(shot, 0, 30, W, H, highlight), near_pointer) << "one triangle lit only";
@@ -190,8 +188,9 @@ TEST(Tour, PickingLightsTheTriangleUnderThePointerAndAClickDropsAMarker) {
     pause_ms(100);
     tour.run.xdotool("mouseup 1");
     tour.point_at(200, 150);
-    Screenshot shot = tour.run.screenshot();
     auto post = [](Rgb c) { return near(c, {230, 25, 38}, 40); };
+    Screenshot shot = tour.run.screenshot_when(
+        [&](const Screenshot& now) { return count_pixels(now, 640 - 30, 430 - 30, 640 + 30, 430 + 30, post) > 40; });
     EXPECT_GT(count_pixels(shot, 640 - 30, 430 - 30, 640 + 30, 430 + 30, post), 40);
     EXPECT_EQ(count_pixels(shot, 0, 30, 580, H, post), 0);
     tour.quit();
@@ -204,15 +203,12 @@ TEST(Tour, PianoKeySinksWhileHeldAndIsBackSoonAfter) {
     const int piano_bottom = 250;  // the note's name is written below the keys
     Screenshot rest = tour.run.screenshot();
     tour.run.key_down("x");  // note 5, a white key of the lower manual
-    pause_ms(200);
-    Screenshot held = tour.run.screenshot();
+    Screenshot held = tour.run.screenshot_when(
+        [&](const Screenshot& now) { return changed_pixels(rest, now, 0, piano_bottom, W, H) > 300; });
     tour.run.key_up("x");
     // The key rises over ten drawn frames (160 ms at full speed): give a slow run time.
-    Screenshot back = tour.run.screenshot();
-    for (int waited = 0; waited < 3000 && changed_pixels(rest, back, 0, piano_bottom, W, H) > 0; waited += 100) {
-        pause_ms(100);
-        back = tour.run.screenshot();
-    }
+    Screenshot back = tour.run.screenshot_when(
+        [&](const Screenshot& now) { return changed_pixels(rest, now, 0, piano_bottom, W, H) == 0; });
     EXPECT_GT(changed_pixels(rest, held, 0, piano_bottom, W, H), 300);
     EXPECT_EQ(changed_pixels(rest, back, 0, piano_bottom, W, H), 0);
     EXPECT_GT(changed_pixels(rest, back, 0, 30, W, piano_bottom), 100) << "the note's name";
@@ -264,7 +260,7 @@ TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
     // cannot all fall level, even around a turn.
     Screenshot later = first;
     int lowest = H, highest = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 || (highest - lowest <= 40 && i < 40); ++i) {  // more looks when frames are slow
         if (i > 0) {
             pause_ms(700);
             later = tour.run.screenshot();
@@ -281,12 +277,14 @@ TEST(Tour, EffectsTunnelFillsTheCentreAndRetractsOnTAndTheGaugeMoves) {
     EXPECT_GT(count_pixels(later, 910, top - 25, 970, top + 25, light), 20);
 
     tour.run.key("t");
-    pause_ms(1300);
-    Screenshot retracted = tour.run.screenshot();
-    EXPECT_LT(count_pixels(retracted, 0, 30, 860, H, tunnel_wall), 50) << "T retracts the tunnel within a second";
+    Screenshot retracted = tour.run.screenshot_when(
+        [](const Screenshot& now) { return count_pixels(now, 0, 30, 860, H, tunnel_wall) < 50; });
+    EXPECT_LT(count_pixels(retracted, 0, 30, 860, H, tunnel_wall), 50) << "T retracts the tunnel";
     tour.run.key("t");
-    pause_ms(1300);
-    EXPECT_GT(count_pixels(tour.run.screenshot(), 312, 234, 712, 534, tunnel_wall), centre * 6 / 10) << "and back";
+    Screenshot back = tour.run.screenshot_when([centre](const Screenshot& now) {
+        return count_pixels(now, 312, 234, 712, 534, tunnel_wall) > centre * 6 / 10;
+    });
+    EXPECT_GT(count_pixels(back, 312, 234, 712, 534, tunnel_wall), centre * 6 / 10) << "and back";
     tour.quit();
 }
 
@@ -311,8 +309,10 @@ TEST(Tour, PadsSceneShowsTheFedPadsButtonsSticksAndTriggers) {
     EXPECT_EQ(count_pixels(shot, 0, 30, W, H, lit), 0);
 
     pad.send(pad_key(BTN_SOUTH, true) + pad_axis(ABS_X, 32767) + pad_axis(ABS_RZ, 255) + pad_report());
-    pause_ms(300);
-    shot = tour.run.screenshot();
+    shot = tour.run.screenshot_when([&](const Screenshot& now) {
+        return count_pixels(now, south_x - 8, south_y - 8, south_x + 8, south_y + 8, lit) > 200 &&
+               count_pixels(now, 32 + 436, 410 + 160, 32 + 444, 410 + 260, lit) > 600;
+    });
     EXPECT_GT(count_pixels(shot, south_x - 8, south_y - 8, south_x + 8, south_y + 8, lit), 200) << "south held";
     EXPECT_GT(count_pixels(shot, stick_x + 30, stick_y - 6, stick_x + 46, stick_y + 6, dot), 100) << "dot right";
     EXPECT_EQ(count_pixels(shot, stick_x - 6, stick_y - 6, stick_x + 6, stick_y + 6, dot), 0) << "off the centre";
@@ -321,14 +321,15 @@ TEST(Tour, PadsSceneShowsTheFedPadsButtonsSticksAndTriggers) {
         << "the other pads' panels stay dark";
 
     pad.send(pad_key(BTN_SOUTH, false) + pad_axis(ABS_X, 0) + pad_axis(ABS_Y, -32768) + pad_report());
-    pause_ms(300);
-    shot = tour.run.screenshot();
+    shot = tour.run.screenshot_when([&](const Screenshot& now) {
+        return count_pixels(now, stick_x - 6, stick_y + 30, stick_x + 6, stick_y + 46, dot) > 100;
+    });
     EXPECT_EQ(count_pixels(shot, south_x - 8, south_y - 8, south_x + 8, south_y + 8, lit), 0) << "south let go";
     EXPECT_GT(count_pixels(shot, stick_x - 6, stick_y + 30, stick_x + 6, stick_y + 46, dot), 100) << "dot up";
 
     pad.disconnect();
-    pause_ms(300);
-    EXPECT_TRUE(dim_unplugged(at(tour.run.screenshot(), south_x, south_y))) << "the pad gone";
+    shot = tour.run.screenshot_when([&](const Screenshot& now) { return dim_unplugged(at(now, south_x, south_y)); });
+    EXPECT_TRUE(dim_unplugged(at(shot, south_x, south_y))) << "the pad gone";
     tour.quit();
 }
 
@@ -401,8 +402,8 @@ TEST(Tour, SpritesCoverTheWindowAndTheirLineSaysHowTheyAreDrawn) {
     auto yellow = [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 160; };
     EXPECT_GT(count_pixels(batched, 0, 732, W, H, yellow), 150) << "the line of figures";
     tour.run.key("b");
-    pause_ms(800);
-    Screenshot one_by_one = tour.run.screenshot();
+    Screenshot one_by_one = tour.run.screenshot_when(
+        [&batched](const Screenshot& now) { return changed_pixels(batched, now, 0, 732, 400, H) > 100; });
     EXPECT_GT(count_pixels(one_by_one, 0, 30, W, 728, not_backdrop), W * 698 * 7 / 10);
     EXPECT_GT(changed_pixels(batched, one_by_one, 0, 732, 400, H), 100) << "the line names the other way";
     tour.quit();
@@ -442,7 +443,7 @@ TEST(Tour, AMissingOrDamagedAssetEndsTheTourNamingIt) {
         ASSERT_TRUE(tour.run.start(tour.dir.path));
         if (c.scene_key) {
             ASSERT_TRUE(tour.run.find_window(TOUR_TITLE));
-            pause_ms(300);
+            tour.run.screenshot_when(help_line_lit);
             tour.run.key(c.scene_key);
         }
         EXPECT_EQ(tour.run.wait_exit(10000), 1);

@@ -1,36 +1,21 @@
 """The title-screen backdrop (HL2.jpg, 512 x 384, shown twice as large): a glacier valley at dusk.
 
 The title stands in the dark sky at the upper left, the menu over the shadowed valley in the middle,
-and the black keys line on the bright snow at the bottom left; those areas are kept plain. A plate at
-the upper right lists every key of the game, on the keyboard and on a gamepad.
+and the black keys line on the bright snow at the bottom left; those areas are kept plain, and so is the
+upper right, where the game draws its plate of keys (written from the bindings in effect).
 """
 import math
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from asset_common import clamp_byte, mix, noise
 from sprites import ball_picture
 
 WIDTH, HEIGHT = 512, 384
-# The keys plate, in backdrop pixels (the game shows them twice as large): clear of the title, which
-# ends near column 245, and above the menu, whose first item reaches row 190.
-KEYS_RIGHT, KEYS_TOP = 506, 34
-KEYS_PIXELS, KEYS_ROW = 9, 11
-KEYS = [
-    ("TOUCHES", "CLAVIER", "MANETTE"),
-    ("Courir", "Fl\u00e8ches", "Croix, stick"),
-    ("Tirer", "T", "A"),
-    ("Prendre un joueur", "Clic", ""),
-    ("Le plus proche du ballon", "C", "X"),
-    ("Retour au titre", "Espace", "B"),
-    ("Menu", "Haut, Bas", "Croix"),
-    ("Valider", "Entr\u00e9e", "Start"),
-    ("Quitter", "\u00c9chap", "Select 1 s"),
-    ("Couper le son", "M", ""),
-    ("Plein \u00e9cran", "F11", ""),
-    ("Garder le ralenti", "R", "RB"),
-]
+# Where the game draws its keys plate, in backdrop pixels (the game shows them twice as large): clear of
+# the title, which ends near column 245, and above the menu, whose first item reaches row 190.
+KEYS_PLATE_AREA = (270, 30, 510, 182)
 SKY_TOP, SKY_MID, SKY_LOW = (8, 18, 52), (34, 70, 132), (128, 178, 214)
 
 
@@ -257,29 +242,8 @@ def flakes(image, seed, keep_clear):
     image.alpha_composite(layer.filter(ImageFilter.GaussianBlur(0.5)))
 
 
-def keys_plate(image, font_path):
-    """The table of keys on a dark, frosted plate: action, keyboard key, gamepad button."""
-    face = ImageFont.truetype(font_path, KEYS_PIXELS * 4)
-    widths = [max(face.getlength(row[c]) / 4 for row in KEYS) for c in range(3)]
-    gap, pad = 7, 5
-    width = sum(widths) + 2 * gap + 2 * pad
-    left, bottom = KEYS_RIGHT - width, KEYS_TOP + len(KEYS) * KEYS_ROW + 2 * pad
-    big = Image.new("RGBA", (WIDTH * 4, HEIGHT * 4), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(big)
-    draw.rounded_rectangle([left * 4, KEYS_TOP * 4, KEYS_RIGHT * 4, bottom * 4], radius=16, fill=(14, 28, 50, 215),
-                           outline=(196, 226, 246, 220), width=4)
-    for r, row in enumerate(KEYS):
-        x, y = left + pad, KEYS_TOP + pad + (r + 1) * KEYS_ROW - 2
-        for c, text in enumerate(row):
-            colour = (150, 210, 246) if r == 0 else ((255, 255, 255) if c == 0 else (255, 236, 120))
-            draw.text((x * 4, y * 4), text, font=face, fill=colour + (255,), anchor="ls")
-            x += widths[c] + gap
-    image.alpha_composite(big.resize(image.size, Image.BOX))
-    return (left, KEYS_TOP, KEYS_RIGHT, bottom)
-
-
-def make_backdrop(font_path=None):
-    """The whole backdrop; font_path is the game's font, for the keys plate (none without it)."""
+def make_backdrop():
+    """The whole backdrop."""
     image = Image.new("RGB", (WIDTH, HEIGHT))
     sky(image)
     stars(image, 3)
@@ -302,8 +266,6 @@ def make_backdrop(font_path=None):
     image.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(2)))
     image.alpha_composite(ball_picture(32, spin=(0.9, 0.4), samples=4), (432, 330))
     icicles(image, 12)
-    clear = [(20, 30, 270, 130), (195, 185, 470, 312), (20, 360, 330, 384)]
-    if font_path:
-        clear.append(keys_plate(image, font_path))
+    clear = [(20, 30, 270, 130), (195, 185, 470, 312), (20, 360, 330, 384), KEYS_PLATE_AREA]
     flakes(image, 8, keep_clear=clear)
     return image.convert("RGB")

@@ -36,7 +36,7 @@ def main():
     write_sounds(os.path.join(images, "Sons"))
     make_pitch(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Terrain.jpg"), quality=JPEG_QUALITY,
                                                     optimize=True)
-    make_backdrop(os.path.join(images, "KG.ttf")).save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
+    make_backdrop().save(os.path.join(images, "Pitchora_images", "HL2.jpg"), quality=JPEG_QUALITY, optimize=True)
     for name, picture in players() + [("Ballon.bmp", ball())]:
         path = os.path.join(images, name)
         check_tints(name, picture)

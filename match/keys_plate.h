@@ -1,0 +1,25 @@
+// keys_plate.h: the title screen's plate of keys, written from the bindings
+// in effect (the defaults, or controls.conf's): each action, its keyboard
+// key and its gamepad button, in French.
+#pragma once
+#include <string>
+#include <vector>
+
+struct KeysPlateRow {
+    std::string action, key, pad;  // "" for no key or no button
+};
+
+// The heading ("TOUCHES", "CLAVIER", "MANETTE"), then a row per action.
+std::vector<KeysPlateRow> keys_plate_rows();
+// How the plate writes a key ("T", "Espace", "Fl\xE8" "che haut") and a pad
+// button ("A", "Start"); "" for NO_KEY and NO_PAD_BUTTON.
+std::string plate_key_name(int key);
+std::string plate_pad_name(int button);
+
+const float KEYS_PLATE_RIGHT = 1012;  // window pixels: the plate's right edge ...
+const float KEYS_PLATE_TOP = 700;     // ... and its top, clear of the title and above the menu
+const float KEYS_PLATE_ROW = 22;      // one row of text
+// The plate on a dark, pale-edged panel at the upper right: the actions in
+// white, the keys and buttons in yellow, the heading in pale blue. Leaves the
+// colour white and blending off.
+void draw_keys_plate();

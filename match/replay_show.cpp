@@ -117,7 +117,7 @@ void draw_replay_picture(const ReplayClip& clip, int32_t frame, double fraction)
     Ball shown = {between(a.ball_x, b.ball_x, fraction), between(a.ball_y, b.ball_y, fraction), 0, 0};
     draw_ball(shown);
     draw_score(clip.left_goals, clip.right_goals);  // the score after the goal
-    draw_caption("RALENTI", 680, 0.6f);
+    draw_caption("RALENTI", 690, 0.45f);
 }
 
 bool replay_skip_pressed() {

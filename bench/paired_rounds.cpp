@@ -19,16 +19,6 @@ std::map<std::string, std::vector<Round>>& rounds() {
     return recorded;
 }
 
-double thread_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double wall_seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -55,12 +45,26 @@ void print_line(const std::string& label, const std::vector<Round>& a, const std
 
 }  // namespace
 
-RoundTimer start_round() { return {thread_cpu_seconds(), wall_seconds()}; }
+double cpu_seconds(bool whole_process) {
+    timespec t{};
+    clock_gettime(whole_process ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+RoundTimer start_round(bool whole_process) { return {cpu_seconds(whole_process), wall_seconds(), whole_process}; }
 
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state) {
     double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    rounds()[name].push_back(
-        {(thread_cpu_seconds() - timer.cpu_start) * 1e6 / frames, (wall_seconds() - timer.wall_start) * 1e6 / frames});
+    record_round(name, (cpu_seconds(timer.whole_process) - timer.cpu_start) * 1e6 / frames,
+                 (wall_seconds() - timer.wall_start) * 1e6 / frames);
+}
+
+void record_round(const std::string& name, double cpu_us, double wall_us) {
+    rounds()[name].push_back({cpu_us, wall_us});
 }
 
 void print_comparisons(const std::vector<Comparison>& tables, const std::vector<CaseKey>& cases) {

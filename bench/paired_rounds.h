@@ -9,13 +9,23 @@
 #include <string>
 #include <vector>
 
-// Times the frames of one round: main-thread CPU time and wall time.
+// Times the frames of one round: main-thread CPU time (or, with
+// whole_process, the CPU time of every thread of the process, a software
+// rasteriser's threads among them) and wall time.
 struct RoundTimer {
     double cpu_start, wall_start;
+    bool whole_process;
 };
-RoundTimer start_round();
+RoundTimer start_round(bool whole_process = false);
 // Records the round's mean per frame (microseconds) under the case's name.
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state);
+// The same for a case timed by the caller (ways taking turns frame by frame
+// within one round, say): its mean CPU and wall microseconds a frame.
+void record_round(const std::string& name, double cpu_us, double wall_us);
+// Now on the clocks a RoundTimer reads: CPU seconds (main thread, or the
+// whole process) and wall seconds.
+double cpu_seconds(bool whole_process);
+double wall_seconds();
 
 // A table: its title and the two ways compared, the names' first parts
 // ("fast" against "sfml").

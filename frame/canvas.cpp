@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,7 +132,65 @@ const GLenum CAPS_OFF[] = {GL_LIGHTING,      GL_DEPTH_TEST,    GL_BLEND,        
                            GL_FOG,           GL_SCISSOR_TEST,  GL_STENCIL_TEST,  GL_COLOR_LOGIC_OP, GL_TEXTURE_1D,
                            GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_Q, GL_TEXTURE_GEN_R,  GL_DITHER};
 
+// One canvas coordinate span in window pixels: where [from, from + length)
+// of a canvas side of size canvas_side lands in a shown span.
+void to_window(int from, int length, int canvas_side, int shown_from, int shown_side, int& out_from, int& out_length) {
+    double scale = double(shown_side) / canvas_side;
+    int start = shown_from + int(std::lround(from * scale));
+    out_length = shown_from + int(std::lround((from + length) * scale)) - start;
+    out_from = start;
+}
+
+void to_canvas(int from, int length, int canvas_side, int shown_from, int shown_side, int32_t& out_from,
+               int32_t& out_length) {
+    double scale = double(canvas_side) / shown_side;
+    int start = int(std::lround((from - shown_from) * scale));
+    out_length = int(std::lround((from + length - shown_from) * scale)) - start;
+    out_from = start;
+}
+
 }  // namespace
+
+void Canvas::choose_path(CanvasPath asked) {
+    path = asked;
+    const char* chosen = std::getenv("GLACIBALL_CANVAS_PATH");
+    if (!chosen) return;
+    if (std::strcmp(chosen, "picture") == 0) path = CanvasPath::PICTURE;
+    if (std::strcmp(chosen, "viewport") == 0) path = CanvasPath::VIEWPORT;
+}
+
+bool Canvas::drawn_straight() const {
+    return path == CanvasPath::VIEWPORT || (window_width == width && window_height == height);
+}
+
+// The viewport path with a known window maps canvas pixels onto the
+// picture's place; otherwise canvas pixels are the viewport's own.
+void Canvas::set_viewport(int x, int y, int w, int h) const {
+    if (!active() || path != CanvasPath::VIEWPORT || shown_width <= 0 || shown_height <= 0) {
+        glViewport(x, y, w, h);
+        return;
+    }
+    int wx, wy, ww, wh;
+    to_window(x, w, width, shown_x, shown_width, wx, ww);
+    to_window(y, h, height, shown_y, shown_height, wy, wh);
+    glViewport(wx, wy, ww, wh);
+}
+
+void Canvas::read_viewport(int32_t box[4]) const {
+    GLint gl_box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, gl_box);
+    if (!active() || path != CanvasPath::VIEWPORT || shown_width <= 0 || shown_height <= 0) {
+        for (int i = 0; i < 4; ++i) box[i] = gl_box[i];
+        return;
+    }
+    to_canvas(gl_box[0], gl_box[2], width, shown_x, shown_width, box[0], box[2]);
+    to_canvas(gl_box[1], gl_box[3], height, shown_y, shown_height, box[1], box[3]);
+}
+
+float Canvas::drawn_scale() const {
+    if (!active() || path != CanvasPath::VIEWPORT || shown_height <= 0) return 1;
+    return float(shown_height) / float(height);
+}
 
 void Canvas::set_window_size(int w, int h) {
     window_width = std::max(w, 1);
@@ -151,7 +210,7 @@ void Canvas::fit_viewport(int w, int h) {
         return;
     }
     set_window_size(w, h);
-    glViewport(0, 0, width, height);
+    set_viewport(0, 0, width, height);
 }
 
 void Canvas::window_to_canvas(int x, int y, int32_t& canvas_x, int32_t& canvas_y) const {
@@ -167,14 +226,50 @@ void Canvas::window_to_canvas(int x, int y, int32_t& canvas_x, int32_t& canvas_y
 
 void Canvas::begin_frame() {
     if (!active()) return;
+    if (drawn_straight()) {
+        set_viewport(0, 0, width, height);
+        return;
+    }
     if (texture && (texture_width < width || texture_height < height)) release(*this);
     if (method == CanvasMethod::UNCHOSEN) make_picture(*this);
     if (method == CanvasMethod::FRAMEBUFFER) fbo.bind_framebuffer(GL_FRAMEBUFFER_EXT, framebuffer);
     glViewport(0, 0, width, height);
 }
 
+void Canvas::clear_frame() const {
+    const GLbitfield both = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    bool bars = shown_width < window_width || shown_height < window_height;
+    if (!active() || path != CanvasPath::VIEWPORT || !bars) {
+        glClear(both);
+        return;
+    }
+    GLfloat colour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    if (colour[0] == 0 && colour[1] == 0 && colour[2] == 0 && colour[3] == 0) {  // the bars' own colour
+        glClear(both);
+        return;
+    }
+    // The picture's part in the program's colour, then each bar black.
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shown_x, shown_y, shown_width, shown_height);
+    glClear(both);
+    glClearColor(0, 0, 0, 0);
+    const int right = shown_x + shown_width, top = shown_y + shown_height;
+    const int boxes[4][4] = {{0, 0, shown_x, window_height},
+                             {right, 0, window_width - right, window_height},
+                             {0, 0, window_width, shown_y},
+                             {0, top, window_width, window_height - top}};
+    for (const auto& box : boxes) {
+        if (box[2] <= 0 || box[3] <= 0) continue;
+        glScissor(box[0], box[1], box[2], box[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glPopAttrib();
+}
+
 void Canvas::present() {
-    if (!active() || method == CanvasMethod::UNCHOSEN) return;
+    if (!active() || drawn_straight() || method == CanvasMethod::UNCHOSEN) return;
     // The window's framebuffer before the attributes are saved: the draw and
     // read buffers among them belong to the framebuffer bound.
     if (method == CanvasMethod::FRAMEBUFFER) fbo.bind_framebuffer(GL_FRAMEBUFFER_EXT, 0);

@@ -77,7 +77,7 @@ void NativeWindow::set_up_gl() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, w, h, 0);
-    glViewport(0, 0, int(w), int(h));
+    canvas.set_viewport(0, 0, int(w), int(h));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);

@@ -52,9 +52,11 @@ std::string state_folder() {
     return folder;
 }
 
-// Writes the message into path, exactly; false when the file cannot be written.
-bool write_message(const std::string& path, const std::string& message) {
-    FILE* f = std::fopen(path.c_str(), "w");
+// Writes the message into path, exactly, never through a link nor over
+// anything but a regular file; false when the file cannot be written, refusal
+// then saying what stands in its place ("" when nothing does).
+bool write_message(const std::string& path, const std::string& message, std::string& refusal) {
+    FILE* f = open_regular_file_for_writing(path, refusal);
     if (f == nullptr) return false;
     bool written = std::fwrite(message.data(), 1, message.size(), f) == message.size();
     return std::fclose(f) == 0 && written;
@@ -84,10 +86,15 @@ LoadingFile::~LoadingFile() { loading_file = outer; }
 
 void fatal_error(const std::string& message) {
     std::string where;  // said on standard error when ERROR.txt is not in the working directory
-    if (!write_message("ERROR.txt", message)) {
+    std::string refusal;
+    bool written_here = write_message("ERROR.txt", message, refusal);
+    if (!written_here && !refusal.empty()) {
+        // What the user keeps there under that name is left as it is.
+        where = "ERROR.txt here " + refusal + "; the message is only on standard error";
+    } else if (!written_here) {
         std::string folder = state_folder();
         std::string fallback = folder + "/ERROR.txt";
-        if (!folder.empty() && write_message(fallback, message))
+        if (!folder.empty() && write_message(fallback, message, refusal))
             where = "ERROR.txt cannot be written here; the message is in " + fallback;
         else
             where = "ERROR.txt cannot be written here" + (folder.empty() ? "" : " nor in " + folder);

@@ -72,9 +72,10 @@ void WindowSize::set_full_screen(bool on) {
 
 bool WindowSize::full_screen() const { return glut_window_open && glutGet(GLUT_FULL_SCREEN) != 0; }
 
-void WindowSize::use_canvas(int w, int h) {
+void WindowSize::use_canvas(int w, int h, CanvasPath path) {
     canvas.width = w;
     canvas.height = h;
+    canvas.choose_path(path);
     // With a window open, its present size; later sizes come as it changes.
     if (glut_window_open)
         canvas.fit_viewport(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
@@ -97,7 +98,7 @@ void run_frame() {
     update_gamepads();
     if (frame_hooks.upkeep) frame_hooks.upkeep();
     canvas.begin_frame();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    canvas.clear_frame();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (frame_hooks.draw) frame_hooks.draw();

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/canvas.h"
+
 /// The logical drawing area: every frame is drawn in an orthographic projection
 /// from (0, 0) at the lower left to (width, height), whatever the window's size.
 struct WindowSize {
@@ -25,9 +27,11 @@ struct WindowSize {
     bool full_screen() const;  ///< false before the window opens
     /// Opts the program into the fixed canvas of width x height pixels
     /// (frame/canvas.h), for the GLUT window and the native one alike; before
-    /// or after the window opens; 0 x 0 leaves it. The GLUT window's
-    /// projection still spans width x height of this record.
-    void use_canvas(int width, int height);
+    /// or after the window opens; 0 x 0 leaves it. The path says how a scaled
+    /// frame is drawn: through an off-screen picture, or with the viewport
+    /// alone (for drawing that all goes through projections). The GLUT
+    /// window's projection still spans width x height of this record.
+    void use_canvas(int width, int height, CanvasPath path = CanvasPath::PICTURE);
     //---- Pictures (media: media/image_load.cpp)
     /// Loads a picture into a slot of image_table.
     void load_image_slot(const std::string& path, int slot, bool blend);
@@ -92,7 +96,8 @@ extern FrameHooks frame_hooks;
 
 /// One frame for either window, up to the swap: frame clock, keyboard,
 /// mouse, gamepads, frame_hooks.upkeep, clear, identity model-view, frame_hooks.draw;
-/// with a canvas, the clear and the drawing go to it, and it is shown after.
+/// with a canvas, the clear and the drawing go to it, and it is shown after
+/// when it was drawn off screen.
 void run_frame();
 /// After the swap: waits out the rest of the shortest frame (16 ms).
 void hold_min_frame();

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "match/game_settings.h"
+#include "platform/platform.h"
 
 CommandLine command_line;
 
@@ -40,6 +42,8 @@ const char* const HELP =
     "match_minutes = N and replays = off.\n"
     "See glaciball(6).\n";
 
+const char* const TRY_HELP = "Try 'glaciball --help'.";
+
 }  // namespace
 
 bool read_command_line(int argc, char** argv, int& exit_status) {
@@ -65,7 +69,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
         }
         if (std::strcmp(arg, "--minutes") == 0 || std::strcmp(arg, "--replay") == 0) {
             if (i + 1 == argc) {
-                std::fprintf(stderr, "glaciball: %s needs a value\nTry 'glaciball --help'.\n", arg);
+                write_error_line(std::string("glaciball: ") + arg + " needs a value");
+                write_error_line(TRY_HELP);
                 exit_status = 2;
                 return false;
             }
@@ -77,8 +82,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
             char* end = nullptr;
             long minutes = std::strtol(value, &end, 10);
             if (end == value || *end != '\0' || minutes < 0 || minutes > MOST_MATCH_MINUTES) {
-                std::fprintf(stderr, "glaciball: --minutes takes a number from 0 to %d, not '%s'\n", MOST_MATCH_MINUTES,
-                             value);
+                write_error_line("glaciball: --minutes takes a number from 0 to " + std::to_string(MOST_MATCH_MINUTES) +
+                                 ", not '" + value + "'");
                 exit_status = 2;
                 return false;
             }
@@ -86,7 +91,8 @@ bool read_command_line(int argc, char** argv, int& exit_status) {
             continue;
         }
         const char* what = arg[0] == '-' ? "unknown option" : "unexpected argument";
-        std::fprintf(stderr, "glaciball: %s '%s'\nTry 'glaciball --help'.\n", what, arg);
+        write_error_line(std::string("glaciball: ") + what + " '" + arg + "'");
+        write_error_line(TRY_HELP);
         exit_status = 2;
         return false;
     }

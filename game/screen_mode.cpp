@@ -14,7 +14,8 @@ bool full_screen_pending = false;
 }  // namespace
 
 void set_up_screen(bool start_full_screen) {
-    window_size.use_canvas(CANVAS_WIDTH, CANVAS_HEIGHT);
+    // The game draws only through projections: the viewport scales it at no cost.
+    window_size.use_canvas(CANVAS_WIDTH, CANVAS_HEIGHT, CanvasPath::VIEWPORT);
     full_screen_pending = start_full_screen;
 }
 

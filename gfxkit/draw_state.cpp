@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "frame/canvas.h"
 #include "media/sprite.h"
 
 namespace {
@@ -36,7 +37,7 @@ void Graphics::set_3d_defaults() {
 }
 
 void Graphics::set_2d_projection(int32_t width, int32_t height, bool y_down) {
-    glViewport(0, 0, width, height);
+    canvas.set_viewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (y_down)
@@ -78,9 +79,7 @@ void SavedDrawState::save() {
     glGetIntegerv(GL_SHADE_MODEL, &value);
     shade_model = value;
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    GLint box[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, box);
-    for (int i = 0; i < 4; ++i) viewport[i] = box[i];
+    canvas.read_viewport(viewport);
 }
 
 void SavedDrawState::restore() {
@@ -91,5 +90,5 @@ void SavedDrawState::restore() {
     glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, env_colour);
     glShadeModel(GLenum(shade_model));
     glColor4fv(colour);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    canvas.set_viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }

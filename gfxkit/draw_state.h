@@ -27,7 +27,7 @@ struct SavedDrawState {
     float env_colour[4];  ///< GL_TEXTURE_ENV_COLOR
     int32_t shade_model;
     float colour[4];
-    int32_t viewport[4];  ///< x, y, width, height in pixels
+    int32_t viewport[4];  ///< x, y, width, height in pixels (of the canvas, when the program draws on one)
 
     void save();
     void restore();

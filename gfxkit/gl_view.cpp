@@ -4,10 +4,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "frame/canvas.h"
+
 void GlView::read() {
-    GLint box[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, box);
-    for (int i = 0; i < 4; ++i) viewport[i] = box[i];
+    canvas.read_viewport(viewport);  // canvas pixels, as the mouse counts, when the program draws on one
     glGetDoublev(GL_MODELVIEW_MATRIX, model_view);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
 }

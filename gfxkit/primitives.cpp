@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "frame/canvas.h"
 #include "media/sprite.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void begin_flat(float size, float r, float g, float b, bool lines) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
+    size *= canvas.drawn_scale();  // canvas pixels, when the viewport scales the canvas
     glPointSize(size);
     if (lines) glLineWidth(size);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/canvas.h"
 #include "match/controls.h"
 #include "media/font.h"
 #include "platform/key_codes.h"
@@ -161,7 +162,7 @@ void draw_keys_plate() {
     glColor4f(14 / 255.0f, 28 / 255.0f, 50 / 255.0f, 0.85f);
     fill_rect(left, bottom, KEYS_PLATE_RIGHT, KEYS_PLATE_TOP, GL_QUADS);
     glColor4f(196 / 255.0f, 226 / 255.0f, 246 / 255.0f, 0.85f);
-    glLineWidth(2);
+    glLineWidth(2 * canvas.drawn_scale());  // two canvas pixels, however the canvas is drawn
     fill_rect(left, bottom, KEYS_PLATE_RIGHT, KEYS_PLATE_TOP, GL_LINE_LOOP);
     glLineWidth(1);
     glPopAttrib();

@@ -1,12 +1,13 @@
 // settings_file.cpp: the one reader of the user's settings files.
 #include "match/settings_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "frame/utils.h"
+#include "platform/platform.h"
 #include "syskit/file_records.h"
 #include "syskit/key_value_file.h"
 
@@ -26,7 +27,7 @@ std::string config_file_path(const std::string& name) {
 }
 
 void say_about_settings(const std::string& path, const std::string& what) {
-    std::fprintf(stderr, "glaciball: %s: %s\n", path.c_str(), what.c_str());
+    write_error_line("glaciball: " + path + ": " + what);
 }
 
 void read_settings_file(const std::string& path, const std::string& fallback,
@@ -52,8 +53,13 @@ void apply_settings_text(const std::string& path, const std::string& text,
     file.load_text(text, false);
     file.clean_lines();
     int damaged = 0;
+    std::set<std::string> used, repeated;  // the names of the settings applied, and those applied again
     for (const std::string& line : file.lines) {
         std::string why = apply(line);
+        std::string name, value;
+        if (why.empty() && parse_config_line(line, name, value) && !used.insert(name).second &&
+            repeated.insert(name).second)
+            say_about_settings(path, "\"" + name + "\" is given more than once; its last line is used");
         if (why.empty()) continue;
         if (++damaged <= MOST_MESSAGES) say_about_settings(path, "\"" + line + "\": " + why + "; the line is ignored");
     }

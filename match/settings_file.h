@@ -12,7 +12,8 @@ void say_about_settings(const std::string& path, const std::string& what);
 
 // Hands each line of the file (comments and blank lines left out) to apply,
 // which returns why the line cannot be used, or "". Damaged lines are named
-// on standard error, the first twenty by their text, the rest counted. A
+// on standard error, the first twenty by their text, the rest counted; a
+// setting applied by more than one line (the last one counts) is named once. A
 // missing file (or path "") applies nothing and says nothing; a file too
 // large for a settings file or unreadable applies nothing and says so,
 // ending the line with fallback ("the default controls are used").

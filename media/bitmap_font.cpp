@@ -32,6 +32,16 @@ void require_glyphs_on_sheet(const BitmapFont& font, const std::bitset<BITMAP_GL
     }
 }
 
+// A glyph that starts at column 0 counts as absent and one of no columns
+// draws nothing: without any other, every bitmap text would be blank.
+bool some_glyph_has_width(const BitmapFont& font, const std::bitset<BITMAP_GLYPHS>& given) {
+    for (int code = 0; code < BITMAP_GLYPHS; ++code) {
+        const BitmapGlyph& g = font.glyphs[code];
+        if (given.test(size_t(code)) && g.left_column != 0 && g.right_column > g.left_column) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool load_bitmap_font(BitmapFont& font, const std::string& name) {
@@ -47,6 +57,7 @@ bool load_bitmap_font(BitmapFont& font, const std::string& name) {
     // leave every bitmap text blank.
     std::bitset<BITMAP_GLYPHS> given = read_bitmap_font_description(font, text.data(), text.size());
     if (given.none()) fatal_error(description + ": no glyphs");
+    if (!some_glyph_has_width(font, given)) fatal_error(description + ": no glyph has a width");
     if (font.texture != 0) {
         GLuint old = font.texture;
         glDeleteTextures(1, &old);

@@ -50,7 +50,8 @@ struct BitmapFont {
 /// file ends through fatal_error with its path and " non trouv\\xE9", the
 /// description tested first, before anything of the record changes. A broken
 /// pair ends through fatal_error too: "\<name>.txt: is empty", "\<name>.txt: no
-/// glyphs" (no glyph line read), "\<name>.txt: glyph N outside the sheet ..."
+/// glyphs" (no glyph line read), "\<name>.txt: no glyph has a width" (every
+/// glyph line at column 0 or with no columns), "\<name>.txt: glyph N outside the sheet ..."
 /// (a glyph line's rectangle not within the sheet, N its character code).
 /// Returns true.
 bool load_bitmap_font(BitmapFont& font, const std::string& name);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frame/canvas.h"
 #include "media/detail/glyph_raster.h"
 #include "media/detail/texture_upload.h"
 #include "platform/platform.h"
@@ -123,8 +124,8 @@ void create_font(Font& font, const std::string& path, int size) {
 void draw_text(const Font& font, float x, float y, const std::string& text, float scale) {
     // A projection in window pixels, whatever the current one.
     glPushAttrib(GL_TRANSFORM_BIT);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    int32_t viewport[4];  // canvas pixels when the program draws on one
+    canvas.read_viewport(viewport);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

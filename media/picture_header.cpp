@@ -1,6 +1,7 @@
 // picture_header.cpp: the size a JPEG or PNG file's header gives, read by the
 // format's own library from the file's bytes before anything is decoded, and
 // whether a JPEG's data can give the picture its header claims.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,56 @@ void quiet_errors(jpeg_decompress_struct& info, JpegErrors& errors) {
     errors.ended_early = false;
     errors.damage[0] = '\0';
     errors.error[0] = '\0';
+}
+
+// The bytes handed to libjpeg a small piece at a time. With the whole file in
+// its buffer libjpeg takes its fast Huffman decoding, which reads a code that
+// is none of the tables' as a zero without a warning; with less than a few
+// blocks' worth of bytes it decodes every code the careful way, and warns.
+struct JpegPieces {
+    jpeg_source_mgr manager;
+    const uint8_t* bytes;
+    size_t size;
+    size_t at;
+};
+const size_t JPEG_PIECE = 256;
+const JOCTET FAKE_END[] = {0xFF, JPEG_EOI};
+
+boolean next_jpeg_piece(j_decompress_ptr info) {
+    JpegPieces& source = *reinterpret_cast<JpegPieces*>(info->src);
+    if (source.at >= source.size) {
+        // Past the end: an end marker made up, as libjpeg's own sources do.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source.manager.next_input_byte = FAKE_END;
+        source.manager.bytes_in_buffer = 2;
+        return TRUE;
+    }
+    size_t piece = std::min(JPEG_PIECE, source.size - source.at);
+    source.manager.next_input_byte = source.bytes + source.at;
+    source.manager.bytes_in_buffer = piece;
+    source.at += piece;
+    return TRUE;
+}
+
+void skip_jpeg_bytes(j_decompress_ptr info, long count) {
+    jpeg_source_mgr& manager = *info->src;
+    for (; count > long(manager.bytes_in_buffer); count -= long(manager.bytes_in_buffer)) next_jpeg_piece(info);
+    if (count > 0) {
+        manager.next_input_byte += count;
+        manager.bytes_in_buffer -= size_t(count);
+    }
+}
+
+void jpeg_source_unused(j_decompress_ptr) {}
+
+void read_jpeg_in_pieces(jpeg_decompress_struct& info, JpegPieces& source, const uint8_t* bytes, size_t size) {
+    source = JpegPieces{{}, bytes, size, 0};
+    source.manager.init_source = jpeg_source_unused;
+    source.manager.fill_input_buffer = next_jpeg_piece;
+    source.manager.skip_input_data = skip_jpeg_bytes;
+    source.manager.resync_to_restart = jpeg_resync_to_restart;
+    source.manager.term_source = jpeg_source_unused;
+    info.src = &source.manager;
 }
 
 bool is_jpeg(const uint8_t* bytes, size_t size) { return size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
@@ -163,6 +214,7 @@ std::string jpeg_data_fault(const uint8_t* bytes, size_t size) {
     if (!is_jpeg(bytes, size)) return "";
     jpeg_decompress_struct info;
     JpegErrors errors;
+    JpegPieces source;
     quiet_errors(info, errors);
     if (setjmp(errors.back)) {
         jpeg_destroy_decompress(&info);
@@ -170,7 +222,7 @@ std::string jpeg_data_fault(const uint8_t* bytes, size_t size) {
         return errors.bytes_ended || errors.ended_early ? CUT_SHORT : errors.error;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    read_jpeg_in_pieces(info, source, bytes, size);
     jpeg_read_header(&info, TRUE);
     // Every 8 x 8 block of every component carries at least one Huffman code
     // of at least a bit, so fewer bits than blocks cannot hold the picture.

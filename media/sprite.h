@@ -27,8 +27,10 @@ struct Graphics {
     /// Blending off, model-view mode, depth test and 2D texturing on, GL_REPLACE,
     /// flat shading, no texture generation or lighting, linear filters on the bound texture.
     void set_3d_defaults();
-    /// Viewport and projection of width x height pixels, y = 0 at the top when
-    /// y_down, at the bottom otherwise; ends in model-view mode (matrix kept).
+    /// Viewport and projection of width x height pixels (canvas pixels, the
+    /// viewport in the picture's place, when the program draws on a canvas),
+    /// y = 0 at the top when y_down, at the bottom otherwise; ends in
+    /// model-view mode (matrix kept).
     void set_2d_projection(int32_t width, int32_t height, bool y_down);
     //---- Flat-colour primitives (gfxkit: gfxkit/primitives.cpp)
     /// Flat-colour primitives, coordinates in the current projection's units,

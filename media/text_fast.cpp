@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "frame/canvas.h"
 #include "media/glyph_atlas.h"
 #include "media/utf8.h"
 
@@ -69,8 +70,8 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
     }
     if (v.empty()) return scale * pen;
 
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    int32_t viewport[4];  // canvas pixels when the program draws on one
+    canvas.read_viewport(viewport);
     GLint mode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     // A projection in window pixels, and the scale applied to the glyphs, not

@@ -1,4 +1,5 @@
-// file_replacement.cpp: rewriting a file in one step through a new file beside it, over POSIX.
+// file_replacement.cpp: rewriting a file in one step through a new file beside it,
+// and writing over a regular file without following a link, over POSIX.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,4 +49,24 @@ bool finish_replacement(const FileReplacement& replacement, bool written) {
     if (written && rename(replacement.temporary.c_str(), replacement.target.c_str()) == 0) return true;
     unlink(replacement.temporary.c_str());
     return false;
+}
+
+FILE* open_regular_file_for_writing(const std::string& path, std::string& refusal) {
+    refusal.clear();
+    // Without blocking, so that a pipe of that name with no reader cannot hold the program.
+    int fd = open(os_path(path).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat there;
+    if (fd < 0) {
+        // What stands there instead of a regular file; nothing when none could be made.
+        if (lstat(os_path(path).c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+            refusal = S_ISLNK(there.st_mode)   ? "is a symbolic link"
+                      : S_ISDIR(there.st_mode) ? "is a folder"
+                                               : "is not a regular file";
+        return nullptr;
+    }
+    bool regular = fstat(fd, &there) == 0 && S_ISREG(there.st_mode);
+    if (!regular) refusal = "is not a regular file";
+    FILE* stream = regular && fcntl(fd, F_SETFL, 0) == 0 && ftruncate(fd, 0) == 0 ? fdopen(fd, "w") : nullptr;
+    if (stream == nullptr) close(fd);
+    return stream;
 }

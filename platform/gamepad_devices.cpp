@@ -53,7 +53,8 @@ std::set<std::string> reported;  // paths already named on standard error
 
 void report_failure(const std::string& path, const char* why) {
     if (!reported.insert(path).second) return;
-    std::fprintf(stderr, "%s: %s: %s; this gamepad is not read\n", program_invocation_short_name, path.c_str(), why);
+    write_error_line(std::string(program_invocation_short_name) + ": " + path + ": " + why +
+                     "; this gamepad is not read");
 }
 
 bool is_event_name(const char* name) { return std::strncmp(name, "event", 5) == 0; }

@@ -425,6 +425,12 @@ struct FileReplacement {
 /// After the stream is closed: the new file in the target's place when written
 /// is true and that succeeds (true), else the new file removed (false).
 [[nodiscard]] bool finish_replacement(const FileReplacement& replacement, bool written);
+/// Opens path to be written over, made when missing, without following a
+/// symbolic link at it and emptying nothing but a regular file of that name.
+/// nullptr when it cannot be: refusal is then "is a symbolic link", "is a
+/// folder" or "is not a regular file" for what is there, "" when no file can
+/// be made or opened.
+[[nodiscard]] FILE* open_regular_file_for_writing(const std::string& path, std::string& refusal);
 
 //---- Program location (program_location.cpp) ----------------------------
 /// The folder of the running program's executable, absolute, without a final
@@ -455,7 +461,11 @@ std::vector<std::string> split_command_line(const std::string& command_line);
 /// for LC_CTYPE, else the one the environment names (LC_ALL, LC_CTYPE, LANG),
 /// read without setting it.
 bool terminal_takes_utf8();
-/// The text re-encoded to UTF-8 when the terminal takes UTF-8; as it is otherwise.
+/// The text as the terminal can show it: on a UTF-8 terminal, what is valid
+/// UTF-8 as it is and every other byte re-encoded from Windows Latin-1; on any
+/// other, the bytes as they are. Control characters (C0 but line feed and tab,
+/// DEL, C1), which could drive the terminal, come out as text: the escape
+/// character as "\\x1b".
 std::string text_for_terminal(const std::string& text);
 /// text_for_terminal of the text and a newline on standard error, flushed.
 void write_error_line(const std::string& text);

@@ -1,4 +1,5 @@
-// terminal_text.cpp: messages for standard error in the encoding of the terminal they end up in.
+// terminal_text.cpp: messages for standard error in the encoding of the terminal they end up
+// in, with the control characters they carry shown as text.
 #include "platform/platform.h"
 
 #include <langinfo.h>
@@ -54,6 +55,49 @@ void append_utf8(std::string& out, uint32_t code) {
     }
 }
 
+// C0 controls but the line feed and the tab, which only lay the text out (a
+// message box's text has lines), DEL and the C1 controls: what a terminal may
+// take as a command.
+bool is_control(uint32_t code) {
+    return (code < 0x20 && code != '\n' && code != '\t') || (code >= 0x7F && code < 0xA0);
+}
+
+// The bytes as text a terminal shows, "\x1b" for the escape character.
+void append_visible(std::string& out, const uint8_t* bytes, size_t count) {
+    static const char HEX[] = "0123456789abcdef";
+    for (size_t i = 0; i < count; ++i) {
+        out += "\\x";
+        out += HEX[bytes[i] >> 4];
+        out += HEX[bytes[i] & 0x0F];
+    }
+}
+
+bool is_continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence of two bytes or more at the
+// start of the bytes (no overlong form, no surrogate, nothing past U+10FFFF),
+// and its code point; 0, code unchanged, when there is none.
+size_t utf8_sequence(const uint8_t* bytes, size_t left, uint32_t& code) {
+    uint8_t first = bytes[0];
+    size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                    : first >= 0xE0 && first <= 0xEF ? 3
+                    : first >= 0xF0 && first <= 0xF4 ? 4
+                                                     : 0;
+    if (length == 0 || left < length) return 0;
+    // The second byte's range narrows after E0, ED, F0 and F4.
+    uint8_t second = bytes[1];
+    uint8_t low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+    uint8_t high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return 0;
+    uint32_t decoded = first & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if (!is_continuation(bytes[i])) return 0;
+        decoded = decoded << 6 | (bytes[i] & 0x3F);
+    }
+    code = decoded;
+    return length;
+}
+
 }  // namespace
 
 bool terminal_takes_utf8() {
@@ -70,13 +114,25 @@ bool terminal_takes_utf8() {
 }
 
 std::string text_for_terminal(const std::string& text) {
-    if (!terminal_takes_utf8()) return text;
+    bool utf8 = terminal_takes_utf8();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        auto byte = static_cast<uint8_t>(c);
-        uint32_t code = byte >= 0x80 && byte < 0xA0 ? windows_latin1_high[byte - 0x80] : byte;
-        append_utf8(out, code);
+    for (size_t at = 0; at < text.size();) {
+        uint32_t code = bytes[at];
+        size_t length = utf8 && code >= 0x80 ? utf8_sequence(bytes + at, text.size() - at, code) : 0;
+        if (length == 0) {
+            // One byte: Windows Latin-1, re-encoded for a UTF-8 terminal.
+            length = 1;
+            if (utf8 && code >= 0x80 && code < 0xA0) code = windows_latin1_high[code - 0x80];
+        }
+        if (is_control(code))
+            append_visible(out, bytes + at, length);
+        else if (length > 1 || !utf8)
+            out.append(text, at, length);  // already UTF-8, or for a terminal that takes the bytes
+        else
+            append_utf8(out, code);
+        at += length;
     }
     return out;
 }

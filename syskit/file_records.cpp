@@ -31,6 +31,11 @@ int64_t stream_size(FILE* file) {
     return size;
 }
 
+std::string whole_file_refusal(int64_t size) {
+    if (size < 0) return "is a folder or cannot be read";
+    return size > WHOLE_FILE_LIMIT ? "is larger than 2 GiB, too large to read whole" : "";
+}
+
 bool FileWriter::open_for_writing(const std::string& path) {
     close();
     file = std::fopen(os_path(path).c_str(), "wb");
@@ -99,10 +104,9 @@ int FileReader::close() { return close_stream(file); }
 bool FileReader::read_whole_file(const std::string& path) {
     if (!open_for_reading(path)) return false;
     int64_t size = stream_size(file);
-    if (size < 0 || size > WHOLE_FILE_LIMIT) {
+    if (!whole_file_refusal(size).empty()) {
         close();
-        std::fprintf(stderr, "%s: %s\n", path.c_str(),
-                     size < 0 ? "is a folder or cannot be read" : "is larger than 2 GiB, too large to read whole");
+        write_error_line(path + ": " + whole_file_refusal(size));
         return false;
     }
     data.assign(size_t(size), '\0');

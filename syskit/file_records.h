@@ -20,6 +20,10 @@ constexpr int64_t WHOLE_FILE_LIMIT = INT32_MAX;
 /// Size in bytes of an open stream, left where it was; -1 when it cannot be
 /// read (a folder opens but cannot) or has no end to seek to.
 int64_t stream_size(FILE* file);
+/// Why a stream of that size (stream_size's answer) cannot be loaded whole:
+/// "is a folder or cannot be read", "is larger than 2 GiB, too large to read
+/// whole"; "" when it can.
+std::string whole_file_refusal(int64_t size);
 
 struct FileWriter {
     FILE* file = nullptr;  ///< null while closed

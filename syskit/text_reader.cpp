@@ -3,6 +3,7 @@
 
 #include "frame/utils.h"
 #include "platform/platform.h"
+#include "syskit/file_records.h"
 
 namespace {
 
@@ -40,9 +41,16 @@ void move_past_equals(TextReader& r) {
 
 bool TextReader::open_text(const std::string& path) {
     if (!file_utils.file_exists(path)) fatal_error(path);
-    length = file_utils.file_size(path);
     file = std::fopen(os_path(path).c_str(), "rb");
     if (file == nullptr) fatal_error(path);
+    int64_t size = stream_size(file);
+    std::string refusal = whole_file_refusal(size);
+    if (!refusal.empty()) {
+        std::fclose(file);
+        file = nullptr;
+        fatal_error(path + ": " + refusal);
+    }
+    length = int32_t(size);
     data.assign(size_t(length), '\0');
     length = int32_t(std::fread(&data[0], 1, data.size(), file));
     data.resize(size_t(length));  // std::string keeps a zero byte after them

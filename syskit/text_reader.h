@@ -4,7 +4,9 @@
 /// zero byte, LF or CR. Copies hold at most 1000 characters, number tokens 99.
 /// open_text(path) loads the file; each read then moves the cursor past what it read.
 /// Errors: open_text of a missing file ends the program through fatal_error
-/// (frame/utils.h): status 1, the path on standard error and in ERROR.txt.
+/// (frame/utils.h): status 1, the path on standard error and in ERROR.txt; of
+/// a file above 2 GiB (WHOLE_FILE_LIMIT), the path and "is larger than 2 GiB,
+/// too large to read whole".
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +21,7 @@ struct TextReader {
     std::string data;      ///< the loaded bytes (a zero byte follows them)
     int32_t cursor = 0;    ///< where the next read starts; length + 1 once past the text
 
-    bool open_text(const std::string& path);  ///< loads the file; fatal_error(path) when it is missing
+    bool open_text(const std::string& path);  ///< loads the file; fatal_error when it is missing or too large
     std::string peek_line();                  ///< the current line; the cursor stays
     std::string read_line();                  ///< the line; then past the line ends that follow
     std::string read_word();                  ///< up to a blank or zero byte; the cursor on it

@@ -1,7 +1,8 @@
 // A framework program in a real window made larger or full screen, with
-// the GLUT window and the native one: with the canvas, its picture is
-// scaled with black bars and the mouse counts in canvas pixels; without,
-// the picture stretches while texts keep their window pixels, as before.
+// the GLUT window and the native one: with the canvas, on either of its
+// paths, its picture is scaled with black bars and the mouse counts in
+// canvas pixels; without, the picture stretches while texts keep their
+// window pixels, as before.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,23 +17,29 @@ const char* TITLE = "Canvas probe";
 
 struct ProbeCase {
     const char* name;
-    bool native, canvas, full_screen;  // full screen (F11) on a 1280 x 1024 screen, else a 1600 x 900 window
-    int red_x, red_y;                  // inside the red corner square; window pixels from the lower left
-    int text_x, text_y;                // lower left of the white "X"
-    int click_x, click_y;              // the mouse fields after a click in the window's centre
+    bool native;
+    const char* canvas;    // the probe's argument: "canvas" (the picture), "viewport", or nullptr (stretched)
+    bool full_screen;      // full screen (F11) on a 1280 x 1024 screen, else a 1600 x 900 window
+    int red_x, red_y;      // inside the red corner square; window pixels from the lower left
+    int text_x, text_y;    // lower left of the white "X"
+    int click_x, click_y;  // the mouse fields after a click in the window's centre
 };
 
 const ProbeCase CASES[] = {
     // 1600 x 900: the canvas 1200 x 900 from x = 200; stretched, 1.5625 across and 1.17 up.
-    {"GlutStretched", false, false, false, 140, 100, 500, 400, 800, 318},
-    {"GlutCanvas", false, true, false, 300, 100, 786, 469, 512, 384},
-    {"NativeStretched", true, false, false, 140, 100, 500, 400, 800, 450},
-    {"NativeCanvas", true, true, false, 300, 100, 786, 469, 512, 384},
+    {"GlutStretched", false, nullptr, false, 140, 100, 500, 400, 800, 318},
+    {"GlutCanvas", false, "canvas", false, 300, 100, 786, 469, 512, 384},
+    {"GlutViewport", false, "viewport", false, 300, 100, 786, 469, 512, 384},
+    {"NativeStretched", true, nullptr, false, 140, 100, 500, 400, 800, 450},
+    {"NativeCanvas", true, "canvas", false, 300, 100, 786, 469, 512, 384},
+    {"NativeViewport", true, "viewport", false, 300, 100, 786, 469, 512, 384},
     // 1280 x 1024: the canvas 1280 x 960 from y = 32; stretched, 1.25 across and 1.33 up.
-    {"GlutFullScreenStretched", false, false, true, 120, 130, 500, 400, 640, 256},
-    {"GlutFullScreenCanvas", false, true, true, 100, 140, 625, 532, 512, 384},
-    {"NativeFullScreenStretched", true, false, true, 120, 130, 500, 400, 640, 512},
-    {"NativeFullScreenCanvas", true, true, true, 100, 140, 625, 532, 512, 384},
+    {"GlutFullScreenStretched", false, nullptr, true, 120, 130, 500, 400, 640, 256},
+    {"GlutFullScreenCanvas", false, "canvas", true, 100, 140, 625, 532, 512, 384},
+    {"GlutFullScreenViewport", false, "viewport", true, 100, 140, 625, 532, 512, 384},
+    {"NativeFullScreenStretched", true, nullptr, true, 120, 130, 500, 400, 640, 512},
+    {"NativeFullScreenCanvas", true, "canvas", true, 100, 140, 625, 532, 512, 384},
+    {"NativeFullScreenViewport", true, "viewport", true, 100, 140, 625, 532, 512, 384},
 };
 
 void PrintTo(const ProbeCase& k, std::ostream* out) { *out << k.name; }
@@ -59,7 +66,7 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
     run.program = CANVAS_PROBE;
     run.arguments = {k.native ? "native" : "glut"};
-    if (k.canvas) run.arguments.push_back("canvas");
+    if (k.canvas) run.arguments.push_back(k.canvas);
     run.stderr_file = dir.file("err.txt");
     ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
     ASSERT_TRUE(run.find_window(TITLE));
@@ -77,8 +84,8 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     ASSERT_EQ(shot.height, h);
     EXPECT_EQ(tint_at(shot, k.red_x, k.red_y), Tint::RED);
     // The edges: black bars beside or above and below the canvas; the stretched picture reaches every edge.
-    Tint sides = k.canvas && !k.full_screen ? Tint::BLACK : Tint::GREEN;
-    Tint ends = k.canvas && k.full_screen ? Tint::BLACK : Tint::GREEN;
+    Tint sides = k.canvas != nullptr && !k.full_screen ? Tint::BLACK : Tint::GREEN;
+    Tint ends = k.canvas != nullptr && k.full_screen ? Tint::BLACK : Tint::GREEN;
     for (int y : {h / 3, h / 2}) {
         EXPECT_EQ(tint_at(shot, 2, y), sides) << "left edge at " << y;
         EXPECT_EQ(tint_at(shot, w - 3, y), sides) << "right edge at " << y;

@@ -1,6 +1,7 @@
 // canvas_probe.cpp: a framework program for the canvas tests. Arguments:
 // "glut" or "native" (which window), and "canvas" to opt into a 1024 x 768
-// canvas. It draws its 1024 x 768 area green with a red 100 x 100 square in
+// canvas drawn through its off-screen picture, or "viewport" into one scaled
+// by the viewport. It draws its 1024 x 768 area green with a red 100 x 100 square in
 // the lower-left corner and a white "X" at (500, 400); F11 switches full
 // screen, a left click writes "click x y" (the mouse fields) to standard
 // error, Escape quits. Run it from the folder that holds Images/.
@@ -56,9 +57,11 @@ void draw() {
 
 int main(int argc, char** argv) {
     bool use_canvas = false;
+    CanvasPath path = CanvasPath::PICTURE;
     for (int i = 1; i < argc; ++i) {
         native = native || std::strcmp(argv[i], "native") == 0;
-        use_canvas = use_canvas || std::strcmp(argv[i], "canvas") == 0;
+        use_canvas = use_canvas || std::strcmp(argv[i], "canvas") == 0 || std::strcmp(argv[i], "viewport") == 0;
+        if (std::strcmp(argv[i], "viewport") == 0) path = CanvasPath::VIEWPORT;
     }
     if (native) {
         native_window.create_native_window("Canvas probe", 1024, 768, 32, false);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     } else {
         window_size.open_window(1024, 768, "Canvas probe");
     }
-    if (use_canvas) window_size.use_canvas(1024, 768);
+    if (use_canvas) window_size.use_canvas(1024, 768, path);
     create_font(small_font, "Images/KG.ttf", 40);
     frame_hooks = {upkeep, draw};
     if (native) native_window.run(run_frame);

@@ -53,12 +53,15 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
         {"--minutes 3x --help", 2, "not '3x'"},
         {"--minutes '' --help", 2, "not ''"},
         {"--minutes 5 --no-replay --help", 0, "Usage: glaciball [--fullscreen] [--minutes N] [--no-replay]"},
+        // An argument's escape sequence is shown, not sent to the terminal.
+        {"\"$(printf '\\033]2;owned\\007')\"", 2, "glaciball: unexpected argument '\\x1b]2;owned\\x07'\nTry"},
     };
     for (const Case& c : cases) {
         Outcome o = run_shell(std::string("env -u DISPLAY ") + GLACIBALL_PROGRAM + " " + c.args);
         EXPECT_EQ(o.status, c.status) << c.args << ": " << o.out;
         EXPECT_NE(o.out.find(c.says), std::string::npos) << c.args << ": " << o.out;
         EXPECT_EQ(o.out.find("graphical display"), std::string::npos) << c.args;
+        EXPECT_EQ(o.out.find('\x1b'), std::string::npos) << c.args;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -538,9 +539,26 @@ bool start_game(ProgramRun& run, const std::vector<std::string>& arguments = {})
 
 const std::vector<std::string> WIDE_SCREEN = {"-screen", "0", "1920x1080x24"};
 
-TEST(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
+// The canvas's two paths: the game's own (the viewport), and the off-screen
+// picture the environment can ask for instead.
+struct CanvasPathCase {
+    const char* name;
+    const char* environment;  // added to the game's, or nullptr
+};
+const CanvasPathCase CANVAS_PATHS[] = {{"Viewport", nullptr}, {"Picture", "GLACIBALL_CANVAS_PATH=picture"}};
+
+void PrintTo(const CanvasPathCase& k, std::ostream* out) { *out << k.name; }
+
+struct ScaledGame : ::testing::TestWithParam<CanvasPathCase> {
+    bool start(ProgramRun& run, const std::vector<std::string>& arguments = {}) {
+        if (GetParam().environment) run.environment.push_back(GetParam().environment);
+        return start_game(run, arguments);
+    }
+};
+
+TEST_P(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
     ProgramRun run(WIDE_SCREEN);
-    ASSERT_TRUE(start_game(run));
+    ASSERT_TRUE(start(run));
     Screenshot plain = run.screenshot();
     run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
     ASSERT_TRUE(run.wait_window_size(1600, 900));
@@ -549,9 +567,9 @@ TEST(ScaledGame, InALargerWindowTheTitleStaysOnItsBackdrop) {
     expect_black_bars(scaled, WIDE);
 }
 
-TEST(ScaledGame, F11SwitchesFullScreenAndBack) {
+TEST_P(ScaledGame, F11SwitchesFullScreenAndBack) {
     ProgramRun run;
-    ASSERT_TRUE(start_game(run));
+    ASSERT_TRUE(start(run));
     Screenshot plain = run.screenshot();
     run.key("F11");
     ASSERT_TRUE(run.wait_window_size(1280, 1024));
@@ -562,9 +580,9 @@ TEST(ScaledGame, F11SwitchesFullScreenAndBack) {
     EXPECT_TRUE(run.wait_window_size(1024, 768)) << "back to the window it was";
 }
 
-TEST(ScaledGame, StartsFullScreenWhenAsked) {
+TEST_P(ScaledGame, StartsFullScreenWhenAsked) {
     ProgramRun run;
-    ASSERT_TRUE(start_game(run, {"--fullscreen"}));
+    ASSERT_TRUE(start(run, {"--fullscreen"}));
     ASSERT_TRUE(run.wait_window_size(1280, 1024));
     Screenshot full = placed_shot(run, SCREEN);
     expect_black_bars(full, SCREEN);
@@ -574,14 +592,11 @@ TEST(ScaledGame, StartsFullScreenWhenAsked) {
     expect_title_in_place(plain, full, SCREEN);
 }
 
-TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
-    ProgramRun run(WIDE_SCREEN);
-    ASSERT_TRUE(start_game(run));
-    run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
-    ASSERT_TRUE(run.wait_window_size(1600, 900));
+// A match in the scaled picture: a click on the left keeper takes him over.
+void expect_click_takes_the_keeper(ProgramRun& run, const Placement& p) {
     run.key("Return");
     Blob keeper{};
-    ASSERT_TRUE(click_left_keeper(run, 900, keeper));
+    ASSERT_TRUE(click_left_keeper(run, p.height, keeper));
     // Pushed out of the circle around his goal over a few frames: wait until he is out.
     Screenshot shot = run.screenshot_when([&keeper](const Screenshot& s) {
         std::vector<Blob> blobs = find_blobs(s);
@@ -594,6 +609,7 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
         }
         return cyan_area > 0 && cyan_x / cyan_area > keeper.x + 40;
     });
+    expect_black_bars(shot, p);
     // Scaled up, his cyan may come in more than one piece: one player, all within a sprite's size.
     // (Pink no more, but for a stray pixel where the scaling blends two colours.)
     std::vector<Blob> cyan;
@@ -613,8 +629,27 @@ TEST(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
     picked.y /= picked.area;
     // As the user's player he is pushed out of the circle around his goal.
     EXPECT_GT(picked.x, keeper.x + 40);
-    EXPECT_LT(picked.x, keeper.x + 160);
+    EXPECT_LT(picked.x, keeper.x + int(137 * p.scale));
     EXPECT_LE(std::abs(picked.y - keeper.y), 25);
 }
+
+TEST_P(ScaledGame, AClickInTheScaledWindowTakesThePlayerDrawnUnderIt) {
+    ProgramRun run(WIDE_SCREEN);
+    ASSERT_TRUE(start(run));
+    run.xdotool("windowsize --sync " + std::to_string(run.window) + " 1600 900");
+    ASSERT_TRUE(run.wait_window_size(1600, 900));
+    expect_click_takes_the_keeper(run, WIDE);
+}
+
+TEST_P(ScaledGame, AClickInFullScreenTakesThePlayerDrawnUnderIt) {
+    ProgramRun run;
+    ASSERT_TRUE(start(run, {"--fullscreen"}));
+    ASSERT_TRUE(run.wait_window_size(1280, 1024));
+    placed_shot(run, SCREEN);  // the title drawn full screen
+    expect_click_takes_the_keeper(run, SCREEN);
+}
+
+INSTANTIATE_TEST_SUITE_P(CanvasPaths, ScaledGame, ::testing::ValuesIn(CANVAS_PATHS),
+                         [](const ::testing::TestParamInfo<CanvasPathCase>& path) { return path.param.name; });
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The fixed canvas in a real GL context: the picture's place in the window,
 // the mouse counted in canvas pixels, and frames drawn through the
-// framebuffer and through the back-buffer copy, shown with black bars and
-// the program's GL state left as it was.
+// framebuffer, through the back-buffer copy and by the viewport alone, shown
+// with black bars and the program's GL state left as it was.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
 
 #include "frame/canvas.h"
 #include "frame/input.h"
@@ -69,6 +72,27 @@ TEST(CanvasPlace, WindowPointsInCanvasPixels) {
     }
 }
 
+TEST(CanvasPath, TheEnvironmentOverridesTheProgramsChoice) {
+    struct Case {
+        const char* setting;  // nullptr: not set
+        CanvasPath asked, chosen;
+    } cases[] = {
+        {nullptr, CanvasPath::VIEWPORT, CanvasPath::VIEWPORT},  {nullptr, CanvasPath::PICTURE, CanvasPath::PICTURE},
+        {"picture", CanvasPath::VIEWPORT, CanvasPath::PICTURE}, {"viewport", CanvasPath::PICTURE, CanvasPath::VIEWPORT},
+        {"other", CanvasPath::VIEWPORT, CanvasPath::VIEWPORT},
+    };
+    Canvas c{};
+    for (const Case& k : cases) {
+        if (k.setting)
+            setenv("GLACIBALL_CANVAS_PATH", k.setting, 1);
+        else
+            unsetenv("GLACIBALL_CANVAS_PATH");
+        c.choose_path(k.asked);
+        EXPECT_EQ(c.path, k.chosen) << (k.setting ? k.setting : "not set");
+    }
+    unsetenv("GLACIBALL_CANVAS_PATH");
+}
+
 // What the draw hook saw and left behind.
 GLint viewport_seen[4];
 GLuint program_texture = 0;
@@ -89,34 +113,69 @@ void draw_canvas_scene() {
     glMatrixMode(GL_PROJECTION);
 }
 
-struct CanvasFrame : ::testing::TestWithParam<bool> {
+// The ways a scaled frame is drawn, and the GL viewport the drawing sees:
+// the canvas itself off screen, the picture's place in the window on the viewport path.
+struct FrameCase {
+    const char* name;
+    CanvasPath path;
+    bool prefer_copy;
+    CanvasMethod method;  // after a frame
+    GLint viewport[4];
+};
+const FrameCase FRAME_CASES[] = {
+    {"Framebuffer", CanvasPath::PICTURE, false, CanvasMethod::FRAMEBUFFER, {0, 0, 800, 400}},
+    {"BackBufferCopy", CanvasPath::PICTURE, true, CanvasMethod::BACK_BUFFER_COPY, {0, 0, 800, 400}},
+    {"Viewport", CanvasPath::VIEWPORT, false, CanvasMethod::UNCHOSEN, {0, 128, 1024, 512}},
+};
+
+void PrintTo(const FrameCase& k, std::ostream* out) { *out << k.name; }
+
+void expect_viewport(const GLint* seen, const GLint* expected) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i], expected[i]) << "viewport field " << i;
+}
+void expect_viewport_in_canvas_pixels(int x, int y, int w, int h) {
+    int32_t box[4];
+    canvas.read_viewport(box);
+    const int32_t expected[4] = {x, y, w, h};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(box[i], expected[i]) << "viewport field " << i << " in canvas pixels";
+}
+
+// No picture yet: the next scaled frame makes one, the way prefer_copy asks.
+void forget_the_picture(bool prefer_copy) {
+    canvas.prefer_copy = prefer_copy;
+    canvas.method = CanvasMethod::UNCHOSEN;
+    canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
+}
+
+// The window as the next test expects it: no canvas, no hooks, the state draw_canvas_scene left undone.
+void leave_the_canvas() {
+    frame_hooks = {nullptr, nullptr};
+    window_size.use_canvas(0, 0);
+    on_reshape(1024, 768);
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_MODELVIEW);
+    glColor4f(1, 1, 1, 1);
+}
+
+struct CanvasFrame : ::testing::TestWithParam<FrameCase> {
     void SetUp() override {
         open_test_window();
         if (!program_texture) glGenTextures(1, &program_texture);
-        // A fresh picture, made the way this case asks.
-        canvas.prefer_copy = GetParam();
-        canvas.method = CanvasMethod::UNCHOSEN;
-        canvas.texture = canvas.framebuffer = canvas.depth_buffer = 0;
-        window_size.use_canvas(800, 400);  // in the 1024 x 768 window: 1024 x 512, bars above and below
+        forget_the_picture(GetParam().prefer_copy);
+        // In the 1024 x 768 window: 1024 x 512, bars above and below.
+        window_size.use_canvas(800, 400, GetParam().path);
         frame_hooks = {nullptr, draw_canvas_scene};
     }
-    void TearDown() override {
-        frame_hooks = {nullptr, nullptr};
-        window_size.use_canvas(0, 0);
-        on_reshape(1024, 768);
-        glDisable(GL_BLEND);
-        glMatrixMode(GL_MODELVIEW);
-        glColor4f(1, 1, 1, 1);
-    }
+    void TearDown() override { leave_the_canvas(); }
 };
 
 TEST_P(CanvasFrame, ShowsThePictureScaledBetweenBlackBars) {
     glClearColor(0, 0, 1, 1);
     run_frame();
     glClearColor(0, 0, 0, 0);
-    EXPECT_EQ(canvas.method, GetParam() ? CanvasMethod::BACK_BUFFER_COPY : CanvasMethod::FRAMEBUFFER);
-    EXPECT_EQ(viewport_seen[2], 800);
-    EXPECT_EQ(viewport_seen[3], 400);
+    EXPECT_EQ(canvas.method, GetParam().method);
+    EXPECT_EQ(canvas.texture != 0, GetParam().path == CanvasPath::PICTURE) << "a picture only off screen";
+    expect_viewport(viewport_seen, GetParam().viewport);
     // The bars: 128 rows below and above the picture.
     for (int x : {0, 500, 1023}) {
         for (int y : {0, 127, 640, 767}) {
@@ -139,15 +198,20 @@ TEST_P(CanvasFrame, ShowsThePictureScaledBetweenBlackBars) {
 TEST_P(CanvasFrame, LeavesTheProgramsStateAndTheCanvasViewport) {
     while (glGetError() != GL_NO_ERROR) {
     }
+    glClearColor(0, 0, 1, 1);  // not the bars' colour: the viewport path clears them apart
     run_frame();
     GLint viewport[4], texture = 0, mode = 0;
     glGetIntegerv(GL_VIEWPORT, viewport);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
     glGetIntegerv(GL_MATRIX_MODE, &mode);
-    float colour[4];
+    float colour[4], clear_colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_EQ(viewport[2], 800);
-    EXPECT_EQ(viewport[3], 400);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear_colour);
+    glClearColor(0, 0, 0, 0);
+    expect_viewport(viewport, GetParam().viewport);
+    expect_viewport_in_canvas_pixels(0, 0, 800, 400);
+    EXPECT_FLOAT_EQ(clear_colour[2], 1.0f);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     EXPECT_EQ(GLuint(texture), program_texture);
     EXPECT_EQ(mode, GL_PROJECTION);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
@@ -159,7 +223,7 @@ TEST_P(CanvasFrame, LeavesTheProgramsStateAndTheCanvasViewport) {
 TEST_P(CanvasFrame, ReshapeMovesThePictureAndTheMouseFollows) {
     on_reshape(1024, 768);
     run_frame();
-    EXPECT_EQ(viewport_seen[2], 800) << "a reshape keeps the canvas as the viewport";
+    expect_viewport(viewport_seen, GetParam().viewport);  // a reshape keeps the canvas as the viewport
     // The red square's centre in the window (64, 192 up) is canvas (50, 50).
     on_mouse_motion(64, 768 - 192);
     mouse.update_mouse();
@@ -176,16 +240,44 @@ TEST_P(CanvasFrame, TheNativeWindowsSetUpSpansTheCanvas) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    EXPECT_EQ(viewport[2], 800);
-    EXPECT_EQ(viewport[3], 400);
+    expect_viewport(viewport, GetParam().viewport);
     EXPECT_FLOAT_EQ(projection[0], 2.0f / 800);
     EXPECT_FLOAT_EQ(projection[5], -2.0f / 400);  // y downwards over the canvas's 400 rows
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, CanvasFrame, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& method) {
-                             return method.param ? "BackBufferCopy" : "Framebuffer";
-                         });
+// A viewport given in canvas pixels lands on its part of the picture, and reads back as given.
+TEST_P(CanvasFrame, ViewportsAreGivenAndReadInCanvasPixels) {
+    canvas.set_viewport(400, 200, 400, 200);  // the canvas's upper-right quarter
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint scaled[4] = {512, 384, 512, 256}, as_given[4] = {400, 200, 400, 200};
+    expect_viewport(viewport, GetParam().path == CanvasPath::VIEWPORT ? scaled : as_given);
+    expect_viewport_in_canvas_pixels(400, 200, 400, 200);
+    // Widths in window pixels for a canvas pixel: 1.28 where the viewport scales, else the picture does.
+    EXPECT_FLOAT_EQ(canvas.drawn_scale(), GetParam().path == CanvasPath::VIEWPORT ? 1.28f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CanvasFrame, ::testing::ValuesIn(FRAME_CASES),
+                         [](const ::testing::TestParamInfo<FrameCase>& way) { return way.param.name; });
+
+// At the canvas's own size the picture path draws straight into the window:
+// nothing made, the window's viewport; a larger window then makes the picture.
+TEST(CanvasOwnSize, ThePicturePathMakesItsPictureOnlyWhenTheWindowDiffers) {
+    open_test_window();
+    forget_the_picture(false);
+    window_size.use_canvas(1024, 768, CanvasPath::PICTURE);
+    frame_hooks = {nullptr, draw_canvas_scene};
+    run_frame();
+    EXPECT_EQ(canvas.texture, 0u);
+    EXPECT_EQ(canvas.method, CanvasMethod::UNCHOSEN);
+    EXPECT_EQ(read_pixel(50, 50).r, 255);
+    EXPECT_EQ(read_pixel(110, 50).r, 0);
+    window_size.use_canvas(800, 400, CanvasPath::PICTURE);
+    run_frame();
+    EXPECT_NE(canvas.texture, 0u) << "a scaled frame still gets its picture";
+    EXPECT_EQ(canvas.method, CanvasMethod::FRAMEBUFFER);
+    leave_the_canvas();
+}
 
 TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
     open_test_window();
@@ -200,9 +292,7 @@ TEST(CanvasOff, WithoutItTheWindowIsDrawnAsBefore) {
     on_mouse_motion(50, 700);
     mouse.update_mouse();
     EXPECT_EQ(mouse.y, 68);  // flipped against the surface height
-    glDisable(GL_BLEND);
-    glMatrixMode(GL_MODELVIEW);
-    glColor4f(1, 1, 1, 1);
+    leave_the_canvas();
 }
 
 }  // namespace

@@ -81,6 +81,49 @@ TEST(FatalError, WritesTheMessageAndFails) {
     expect_fatal_writes("Error FMOD mal cod\xE9");
 }
 
+// Something else than a regular file named ERROR.txt in the working folder is
+// left as it is, and what it points at too: the message is on standard error only.
+TEST(FatalError, ALinkOrAFolderNamedErrorTxtIsNotWrittenThrough) {
+    struct Case {
+        const char* what;
+        void (*make)(const TempDir& dir);
+        const char* said;  // what stands there, on standard error
+    } cases[] = {
+        {"a link to a file", [](const TempDir& d) { ASSERT_EQ(symlink("target", d.file("ERROR.txt").c_str()), 0); },
+         "is a symbolic link"},
+        {"a link to nothing", [](const TempDir& d) { ASSERT_EQ(symlink("made", d.file("ERROR.txt").c_str()), 0); },
+         "is a symbolic link"},
+        {"a link to a folder", [](const TempDir& d) { ASSERT_EQ(symlink("sub", d.file("ERROR.txt").c_str()), 0); },
+         "is a symbolic link"},
+        {"a folder", [](const TempDir& d) { d.write("ERROR.txt/inside", "kept"); }, "is a folder"},
+        {"a pipe without a reader", [](const TempDir& d) { ASSERT_EQ(mkfifo(d.file("ERROR.txt").c_str(), 0600), 0); },
+         "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("target", "the user's own file");
+        dir.write("sub/file", "x");
+        c.make(dir);
+        EXPECT_EXIT(
+            {
+                if (chdir(dir.path.c_str()) != 0) std::exit(99);
+                setenv("LC_ALL", "C", 1);
+                setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);  // not written either
+                fatal_error("Images/PT4.bmp");
+            },
+            ::testing::ExitedWithCode(1),
+            std::string("^Images/PT4\\.bmp\nERROR\\.txt here ") + c.said +
+                "; the message is only on standard error\n$");
+        EXPECT_EQ(dir.read("target"), "the user's own file");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("made")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("sub/ERROR.txt")));
+        EXPECT_EQ(dir.read("sub/file"), "x");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("state")));
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file("ERROR.txt"))));
+    }
+}
+
 // Standard error of fatal_error: the message on a line of its own, with
 // ": cannot be opened" exactly when it is the path file_exists last found
 // absent, and the innermost loading-file record named with its reason unless

@@ -365,6 +365,29 @@ TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {
     EXPECT_EQ(control_bindings[ACTION_UP].key, keys::UP);
 }
 
+// A setting given on several lines: the last one counts, and the setting is
+// named once however often it is given; a line's control characters (an
+// escape sequence that would retitle or clear the terminal) are shown as text.
+TEST_F(ControlSettingsFile, RepeatedSettingsAreNamedOnceAndEscapesShownAsText) {
+    std::string said = load(
+        "kick_key = K\n"
+        "kick_key = J\n"
+        "kick_pad = north\n"
+        "kick_key = L\n"
+        "title_key = \x1b]2;owned\x1b\\\x1b[2J\n"
+        "mute_key = M\n");
+    EXPECT_EQ(control_bindings[ACTION_KICK].key, keys::L);
+    EXPECT_EQ(control_bindings[ACTION_KICK].pad_button, pads::NORTH);
+    EXPECT_EQ(control_bindings[ACTION_TITLE].key, keys::SPACE);
+    const std::string twice = "glaciball: " + path() +
+                              ": \"kick_key\" is given more than once; its last line is used\n";
+    const std::string escapes = "glaciball: " + path() +
+                                ": \"title_key = \\x1b]2;owned\\x1b\\\\x1b[2J\": no key is named "
+                                "\"\\x1b]2;owned\\x1b\\\\x1b[2J\"; the line is ignored\n";
+    EXPECT_EQ(said, twice + escapes);
+    EXPECT_EQ(said.find('\x1b'), std::string::npos);
+}
+
 TEST_F(ControlSettingsFile, MissingUnreadableOrHugeFilesMeanTheDefaults) {
     testing::internal::CaptureStderr();
     load_control_settings(dir.file("none/controls.conf"));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 #include "frame/window.h"
 #include "media/image.h"
@@ -75,6 +78,81 @@ TEST(PictureFatal, EndsWithStatusOneAndTheMessage) {
             expect_fatal(
                 dir, [&image, &c, blend] { load_image(image, c.name, blend); }, c.message, c.name);
         }
+    }
+}
+
+// libjpeg decoding the whole picture at its full size, from a file as its own
+// djpeg does or from the bytes in memory: the words of its first warning, ""
+// when it gives none (or stops with an error).
+std::string libjpeg_first_warning(const std::string& jpeg, bool from_memory = false) {
+    FILE* file = fmemopen(const_cast<char*>(jpeg.data()), jpeg.size(), "rb");
+    if (file == nullptr) return "";
+    struct Errors {
+        jpeg_error_mgr manager;
+        std::jmp_buf back;
+        char first[JMSG_LENGTH_MAX];
+    } errors{};
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr i) { std::longjmp(reinterpret_cast<Errors*>(i->err)->back, 1); };
+    errors.manager.output_message = [](j_common_ptr) {};
+    errors.manager.emit_message = [](j_common_ptr i, int level) {
+        auto* e = reinterpret_cast<Errors*>(i->err);
+        if (level < 0 && e->first[0] == '\0') (*i->err->format_message)(i, e->first);
+    };
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&info);
+        std::fclose(file);
+        return "";
+    }
+    jpeg_create_decompress(&info);
+    if (from_memory)
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()),
+                     static_cast<unsigned long>(jpeg.size()));
+    else
+        jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    // From libjpeg's own pool, which its end frees whichever way it ends.
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * JDIMENSION(info.output_components), 1);
+    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return errors.first;
+}
+
+// The game's pitch with damage libjpeg warns about while it still decodes a
+// picture (a washed-out one): refused with libjpeg's words. The first flip of
+// a bit past the middle of the coded data that libjpeg finds a bad Huffman
+// code in, which it reads as a zero without a word when it holds the whole
+// file in memory; and a run of ones that no Huffman code of the tables is.
+TEST(PictureFatal, APitchThatLibjpegWarnsAboutIsRefusedWithItsWords) {
+    const std::string pitch = read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/Images/Terrain.jpg");
+    ASSERT_GT(pitch.size(), 10000u);
+    const size_t data = pitch.find("\xFF\xDA") + 2 + size_t(uint8_t(pitch[pitch.find("\xFF\xDA") + 3]));
+    std::string flipped;
+    for (size_t bit = (data + pitch.size()) / 2 * 8; flipped.empty() && bit < pitch.size() * 8 - 16; ++bit) {
+        std::string candidate = pitch;
+        candidate[bit / 8] = char(candidate[bit / 8] ^ (1 << (bit % 8)));
+        if (libjpeg_first_warning(candidate).find("bad Huffman code") != std::string::npos &&
+            libjpeg_first_warning(candidate, true).empty())
+            flipped = candidate;
+    }
+    ASSERT_FALSE(flipped.empty());
+    std::string ones = pitch;
+    ones.replace((data + pitch.size()) / 2, 8, "\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
+    ASSERT_EQ(libjpeg_first_warning(pitch), "") << "the pitch itself is whole";
+    for (const std::string* damaged : {&flipped, &ones}) {
+        const std::string words = libjpeg_first_warning(*damaged);
+        ASSERT_NE(words.find("Corrupt JPEG data"), std::string::npos) << words;
+        TempDir dir;
+        dir.write("Images/Terrain.jpg", *damaged);
+        Image image{};
+        SCOPED_TRACE(words);
+        expect_fatal(
+            dir, [&image] { load_image(image, "Images/Terrain.jpg", false); }, "Images/Terrain.jpg: " + words);
     }
 }
 

@@ -78,16 +78,60 @@ TEST(TerminalText, Utf8TerminalsGetEveryHighByteAsItsCharacter) {
          "\xC3\x89"
          "chap"},
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {"\x80 \x9C \x81", "\xE2\x82\xAC \xC5\x93 \xC2\x81"},  // euro sign, oe, and a byte Windows leaves free
+        {"\x80 \x9C", "\xE2\x82\xAC \xC5\x93"},  // euro sign, oe
         {"plain ASCII\n", "plain ASCII\n"},
         {"", ""},
+        // Text already in UTF-8 stays as it is, each byte that is not part of
+        // a well-formed sequence is Latin-1.
+        {"Images/\xC3\xA9t\xC3\xA9.jpg", "Images/\xC3\xA9t\xC3\xA9.jpg"},
+        {"\xE2\x82\xAC \xF0\x9F\x8E\xB1 \xEF\xBF\xBD", "\xE2\x82\xAC \xF0\x9F\x8E\xB1 \xEF\xBF\xBD"},
+        {"\xC3\xA9\xE9", "\xC3\xA9\xC3\xA9"},                           // UTF-8, then Latin-1, in one text
+        {"\xC3", "\xC3\x83"},                                           // a sequence cut short
+        {"\xC3(", "\xC3\x83("},                                         // a lead byte without its continuation
+        {"\xE2\x82(", "\xC3\xA2\xE2\x80\x9A("},                         // a three-byte sequence broken at its third
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                               // an overlong "/"
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},               // a surrogate
+        {"\xF4\x90\x80\x80", "\xC3\xB4\\x90\xE2\x82\xAC\xE2\x82\xAC"},  // past U+10FFFF (0x90: a C1 control)
     };
     for (const Case& c : cases) EXPECT_EQ(text_for_terminal(c.latin1), c.utf8) << c.latin1;
 }
 
 TEST(TerminalText, OtherTerminalsGetTheBytesAsTheyAre) {
     LocaleEnvironment environment("C", nullptr, nullptr);
-    EXPECT_EQ(text_for_terminal("non trouv\xE9 \x80"), "non trouv\xE9 \x80");
+    EXPECT_EQ(text_for_terminal("non trouv\xE9 \xC3\xA9 \xFF"), "non trouv\xE9 \xC3\xA9 \xFF");
+}
+
+// Control characters from a file (a settings line, a file name) would drive
+// the terminal: they come out as text on every terminal, whatever their form.
+TEST(TerminalText, ControlCharactersAreShownAsText) {
+    struct Case {
+        std::string text, utf8, other;  // the text; on a UTF-8 terminal; on any other
+    } cases[] = {
+        {"kick_key = \x1b]2;owned\x07", "kick_key = \\x1b]2;owned\\x07", "kick_key = \\x1b]2;owned\\x07"},
+        {"over\rwritten\b\b", "over\\x0dwritten\\x08\\x08", "over\\x0dwritten\\x08\\x08"},
+        {std::string("\0\x7F", 2), "\\x00\\x7f", "\\x00\\x7f"},
+        {"two\tcolumns\nand lines", "two\tcolumns\nand lines", "two\tcolumns\nand lines"},  // layout only
+        {"\x9B"
+         "31m",
+         "\xE2\x80\xBA"
+         "31m",
+         "\\x9b"
+         "31m"},  // Windows Latin-1's single quote; elsewhere the CSI
+        {"\xC2\x9B"
+         "31m",
+         "\\xc2\\x9b"
+         "31m",
+         "\xC2\\x9b"
+         "31m"},  // the same, in UTF-8
+        {"\x81 \x8D \x8F \x90 \x9D", "\\x81 \\x8d \\x8f \\x90 \\x9d", "\\x81 \\x8d \\x8f \\x90 \\x9d"},
+        {"\x80 \\", "\xE2\x82\xAC \\", "\\x80 \\"},
+    };
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        LocaleEnvironment environment(locale, nullptr, nullptr);
+        bool utf8 = std::string(locale) == "C.UTF-8";
+        for (const Case& c : cases)
+            EXPECT_EQ(text_for_terminal(c.text), utf8 ? c.utf8 : c.other) << locale << " " << c.text;
+    }
 }
 
 TEST(TerminalText, ALocaleTheProgramSetItselfCounts) {

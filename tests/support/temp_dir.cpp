@@ -29,6 +29,12 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
     out << bytes;
 }
 
+std::string TempDir::write_sparse(const std::string& name, std::uintmax_t size) const {
+    write(name, "");
+    fs::resize_file(file(name), size);
+    return file(name);
+}
+
 std::string TempDir::read(const std::string& name) const { return read_file_bytes(file(name)); }
 
 std::string read_file_bytes(const std::string& path) {

@@ -1,7 +1,5 @@
 // The file writer and reader records, checked byte for byte on real files.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "frame/utils.h"
 #include "syskit/file_records.h"
@@ -133,11 +131,7 @@ TEST(FileReader, WholeFile) {
 TEST(FileReader, WholeFileOfAFolderOrAboveTwoGiBFails) {
     TempDir dir;
     ASSERT_TRUE(file_utils.make_directory(dir.file("folder")));
-    const std::string big = dir.file("big");
-    int fd = open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ftruncate(fd, off_t(3) << 30), 0);
-    close(fd);
+    const std::string big = dir.write_sparse("big", std::uintmax_t(3) << 30);
     struct Case {
         std::string path;
         const char* message;

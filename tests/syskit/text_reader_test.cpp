@@ -95,10 +95,15 @@ TEST(TextReader, ZeroBytesInsideTheText) {
     EXPECT_EQ(r.cursor, r.length + 1);
 }
 
-TEST(TextReader, MissingFileIsFatal) {
+TEST(TextReader, MissingOrTooLargeFilesAreFatal) {
     TempDir dir;
     expect_fatal(
         dir, [] { TextReader().open_text("Fonts\\missing.txt"); }, "Fonts\\missing.txt");
+    // A sparse 3 GB file: refused before anything is read, not loaded as its first 2 GiB.
+    dir.write_sparse("big.txt", std::uintmax_t(3) << 30);
+    const std::string refused = "big.txt: is larger than 2 GiB, too large to read whole";
+    expect_fatal(
+        dir, [] { TextReader().open_text("big.txt"); }, refused, "^" + refused + "\n$");
 }
 
 }  // namespace

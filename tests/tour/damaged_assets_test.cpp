@@ -146,21 +146,27 @@ TEST(TourDamaged, BitmapFontDescriptionsThatGiveNoGlyphOrLeaveTheSheetAreRefused
     std::string no_equals = frost;
     for (char& c : no_equals)
         if (c == '=') c = ':';
-    // Every column number of the glyph lines times 100.
-    std::string wide;
-    std::istringstream lines(frost);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.size() > 2 && line[1] == ' ' && line.find('=') == std::string::npos &&
-            line.find('%') == std::string::npos) {
-            std::istringstream fields(line.substr(2));
-            long left = 0, right = 0;
-            fields >> left >> right;
-            std::string rest;
-            std::getline(fields, rest);
-            line = line.substr(0, 2) + std::to_string(left * 100) + " " + std::to_string(right * 100) + rest;
+    // The glyph lines' two columns, each made anew from the left one and the right one.
+    auto with_columns = [&frost](long (*new_left)(long, long), long (*new_right)(long, long)) {
+        std::string changed;
+        std::istringstream lines(frost);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.size() > 2 && line[1] == ' ') {  // "c left right [extra]"
+                std::istringstream fields(line.substr(2));
+                long left = 0, right = 0;
+                fields >> left >> right;
+                std::string rest;
+                std::getline(fields, rest);
+                line = line.substr(0, 2) + std::to_string(new_left(left, right)) + " " +
+                       std::to_string(new_right(left, right)) + rest;
+            }
+            changed += line + "\n";
         }
-        wide += line + "\n";
-    }
+        return changed;
+    };
+    const std::string wide = with_columns([](long l, long) { return l * 100; }, [](long, long r) { return r * 100; });
+    // Every glyph as narrow as nothing: no text would show.
+    const std::string zero_wide = with_columns([](long l, long) { return l; }, [](long l, long) { return l; });
     const std::string header_end = frost.substr(0, frost.find("yalign"));
     // Found by the tour in the framework's data folder.
     const char* const txt = "fonts/frost.txt";
@@ -170,6 +176,7 @@ TEST(TourDamaged, BitmapFontDescriptionsThatGiveNoGlyphOrLeaveTheSheetAreRefused
         {"no '='", txt, no_equals, nullptr, ": no glyphs", true, ": no glyphs"},
         {"cut in the first block", txt, header_end, nullptr, ": no glyphs", true, ": no glyphs"},
         {"columns x 100", txt, wide, nullptr, ": glyph 33 outside the sheet", true, ": glyph 33 outside the sheet"},
+        {"every glyph zero wide", txt, zero_wide, nullptr, ": no glyph has a width", true, ": no glyph has a width"},
     };
     for (const Damage& c : cases) expect_refused(c);
 }

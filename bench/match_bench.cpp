@@ -3,11 +3,11 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/game_window.h"
 #include "bench/match_scene.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
-#include "game/start_up.h"
 #include "match/drop_ball.h"
 #include "match/keys_plate.h"
 #include "match/match_frame.h"

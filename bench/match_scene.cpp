@@ -1,12 +1,7 @@
 // match_scene.cpp: the match as the benchmarks play it.
 #include "bench/match_scene.h"
 
-#include <GL/freeglut.h>
-#include <unistd.h>
-
 #include "frame/system_state.h"
-#include "frame/window.h"
-#include "game/start_up.h"
 #include "match/match_state.h"
 #include "match/phases.h"
 
@@ -29,16 +24,4 @@ void after_frame(int& frames) {
         new_match();
         frames = 0;
     }
-}
-
-bool open_game_window() {
-    static bool open = false;
-    if (!open) {
-        if (chdir(GLACIBALL_SOURCE_DIR) != 0) return false;
-        window_size.open_window(1024, 768, "Programme vierge");
-        on_reshape(1024, 768);
-        load_game_assets();
-        open = true;
-    }
-    return true;
 }

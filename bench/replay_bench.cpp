@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_count.h"
+#include "bench/game_window.h"
 #include "bench/match_scene.h"
 #include "bench/paired_rounds.h"
 #include "frame/system_state.h"

@@ -40,6 +40,8 @@ const char* const HELP =
     "$XDG_CONFIG_HOME/glaciball/controls.conf (~/.config/glaciball/ by default);\n"
     "the title's keys plate shows them as bound. settings.conf beside it may set\n"
     "match_minutes = N and replays = off.\n"
+    "The plate shows the score and the time played; after the final whistle of a\n"
+    "match of set length, Enter, Start, Space or a click goes back to the title.\n"
     "See glaciball(6).\n";
 
 const char* const TRY_HELP = "Try 'glaciball --help'.";

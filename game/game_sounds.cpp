@@ -19,11 +19,12 @@ struct GameSound {
 // frame: a sound is not started again sooner than this after its last start.
 const float SHORTEST_REPEAT_MS = 90;
 
-// In loading order. A goal of the user's plays both the whistle and the cheer; a drop ball the whistle.
+// In loading order. A goal of the user's plays both the whistle and the cheer;
+// a drop ball and the end of a match of set length the whistle.
 const GameSound GAME_SOUNDS[] = {
     {"Images/Sons/Frappe.wav", 1, CUE_KICK},
     {"Images/Sons/Rebond.wav", 2, CUE_REBOUND},
-    {"Images/Sons/Sifflet.wav", 3, CUE_USER_GOAL | CUE_WHISTLE},
+    {"Images/Sons/Sifflet.wav", 3, CUE_USER_GOAL | CUE_WHISTLE | CUE_FINAL_WHISTLE},
     {"Images/Sons/Joie.wav", 4, CUE_USER_GOAL},
     {"Images/Sons/Deception.wav", 5, CUE_COMPUTER_GOAL},
     {"Images/Sons/Tic.wav", 6, CUE_MENU_MOVE},

@@ -63,17 +63,6 @@ const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
 const float PAD = 10, GAP = 14;  // inside the panel's edge, between the columns
 const float INK_MARGIN = 1.08f;  // text_width leaves out the left bearings, which the drawn glyphs keep
 
-// "A, B": the names that are not "", joined.
-std::string joined(std::initializer_list<std::string> names) {
-    std::string out;
-    for (const std::string& n : names) {
-        if (n.empty()) continue;
-        if (!out.empty()) out += ", ";
-        out += n;
-    }
-    return out;
-}
-
 // Whether the actions' keys (field &ControlBinding::key) or pad buttons are all as by default.
 bool as_default(std::initializer_list<Action> actions, int ControlBinding::*field) {
     for (Action a : actions)
@@ -94,6 +83,16 @@ void fill_rect(float x0, float y0, float x1, float y1, GLenum mode) {
 }
 
 }  // namespace
+
+std::string joined(std::initializer_list<std::string> names) {
+    std::string out;
+    for (const std::string& n : names) {
+        if (n.empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
 
 std::string plate_key_name(int key) {
     for (const NamedCode& k : FRENCH_KEYS)

@@ -2,6 +2,7 @@
 // in effect (the defaults, or controls.conf's): each action, its keyboard
 // key and its gamepad button, in French.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ std::vector<KeysPlateRow> keys_plate_rows();
 // button ("A", "Start"); "" for NO_KEY and NO_PAD_BUTTON.
 std::string plate_key_name(int key);
 std::string plate_pad_name(int button);
+// "A, B": the names that are not "", joined.
+std::string joined(std::initializer_list<std::string> names);
 
 const float KEYS_PLATE_RIGHT = 1012;  // window pixels: the plate's right edge ...
 const float KEYS_PLATE_TOP = 700;     // ... and its top, clear of the title and above the menu

@@ -1,21 +1,19 @@
-// match_frame.cpp: the order of one match frame, and the score.
+// match_frame.cpp: the order of one match frame.
 #include "match/match_frame.h"
-
-#include <GL/gl.h>
 
 #include <cmath>
 
 #include "frame/input.h"
-#include "frame/utils.h"
 #include "match/ball_contact.h"
 #include "match/computer_rules.h"
 #include "match/controls.h"
 #include "match/drop_ball.h"
+#include "match/match_clock.h"
 #include "match/match_state.h"
 #include "match/phases.h"
+#include "match/score_plate.h"
 #include "match/sound_cues.h"
 #include "match/user_player.h"
-#include "media/font.h"
 #include "media/sprite.h"
 
 namespace {
@@ -52,11 +50,12 @@ void play_frame(bool drawing) {
     if (struck && std::hypot(double(ball.vx), double(ball.vy)) >= KICK_CUE_SPEED) cue_sound(CUE_KICK);
     move_ball(ball);
     watch_for_drop_ball();
+    run_match_clock();
     if (drawing) draw_ball(ball);
     // Set after the goal test: a goal in a frame with Space held is not counted.
     if (action_held(ACTION_TITLE)) game_phase = 0;
     if (drawing) {
-        draw_score(left_goal_count, right_goal_count);
+        draw_score_plate();
         draw_goal_message();
         draw_drop_ball_message();
     }
@@ -66,14 +65,14 @@ void play_frame(bool drawing) {
 
 void draw_pitch() { draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0); }
 
-void draw_score(int32_t left_goals, int32_t right_goals) {
-    glColor3f(1, 0, 0);
-    draw_text(small_font, 25, 700, text_utils.int_to_text(left_goals), 1.0f);
-    glColor3f(0, 1, 0);
-    draw_text(small_font, 75, 700, text_utils.int_to_text(right_goals), 1.0f);
-    glColor3f(1, 1, 1);
-}
-
 void run_match_frame() { play_frame(true); }
 
 void run_match_logic() { play_frame(false); }
+
+void draw_match_picture() {
+    draw_pitch();
+    for (const Player& p : right_team) draw_player(p);
+    for (const Player& p : left_team) draw_player(p);
+    draw_ball(ball);
+    draw_score_plate();
+}

@@ -5,6 +5,7 @@
 
 #include "frame/system_state.h"
 #include "match/drop_ball.h"
+#include "match/match_clock.h"
 #include "match/sound_cues.h"
 
 const int32_t LEFT_HOME_X[TEAM_SIZE] = {50, 250, 250, 500, 500, 500};
@@ -105,6 +106,7 @@ void start_match() {
     place_teams();
     centre_ball(ball);
     clear_drop_ball_watch();
+    restart_match_clock();
 }
 
 void move_ball(Ball& b) {

@@ -50,8 +50,9 @@ void advance(int32_t& coordinate, float speed);
 // The same step as a stand-alone operation (kept for programs that call it).
 void advance_by(int32_t& coordinate, float speed);
 
-void place_teams();         // both teams in the kick-off formation with their defaults
-void start_match();         // place_teams, the ball at kick-off and a new drop-ball watch
+void place_teams();  // both teams in the kick-off formation with their defaults
+// place_teams, the ball at kick-off, a new drop-ball watch and the match clock at 0:00.
+void start_match();
 void centre_ball(Ball& b);  // (512, 384) with velocity (10, 10)
 // A ball still on an axis and within EDGE_BAND of that axis's edge gets
 // THROW_IN_SPEED back into the pitch on it.

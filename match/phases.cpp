@@ -6,8 +6,12 @@
 #include <cstdlib>
 
 #include "frame/system_state.h"
+#include "match/clear_of_ball.h"
 #include "match/controls.h"
+#include "match/full_time.h"
+#include "match/game_settings.h"
 #include "match/keys_plate.h"
+#include "match/match_clock.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
 #include "match/replay_record.h"
@@ -47,6 +51,9 @@ void run_game_phase() {
         right_goal_count += 1;
         game_phase = 1;
     }
+    // After the goal step: a goal in the last frame of a match counts.
+    if (game_phase == 1 && match_time_up()) blow_final_whistle();
+    if (game_phase == PHASE_FULL_TIME) draw_result_screen();
     if (quit_requested()) std::exit(0);
 }
 
@@ -87,9 +94,15 @@ void handle_menu_keys() {
     switch (menu_selection) {
     case MENU_NEW:
         start_match();
+        // A match with a length has a result of its own: it starts at 0 - 0.
+        if (game_settings.match_minutes > 0) left_goal_count = right_goal_count = 0;
         game_phase = 1;
         break;
     case MENU_RESUME:
+        if (match_time_up()) {
+            show_result();
+            break;
+        }
         // Drawn over the title now; the dispatch runs a second match frame after it.
         run_match_frame();
         game_phase = 1;
@@ -115,9 +128,14 @@ void draw_goal_message() {
 }
 
 void draw_match_banner(const char* text) {
-    glColor3f(0, 0, 0);
+    // The centred text's box, and its shadow's, down and to the right.
+    float half_size = float(large_font.size) / 2;
+    ScreenBox box = text_box(large_font, 512 - text_width(large_font, text, 1.0f) / 2, 560 - half_size, text, 1.0f);
+    box.x1 += 4;
+    box.y0 -= 4;
+    colour_clear_of_ball(0, 0, 0, box);
     draw_text_centred(large_font, 516, 556, text, 1.0f);  // shadow
-    glColor3f(1, 1, 0);
+    colour_clear_of_ball(1, 1, 0, box);
     draw_text_centred(large_font, 512, 560, text, 1.0f);
     glColor3f(1, 1, 1);
 }

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-// 0 title, 1 match, 3 goal at the left goal mouth, 4 at the right one (2 is unused).
+// 0 title, 1 match, 3 goal at the left goal mouth, 4 at the right one, 5 after
+// the final whistle of a match of set length (PHASE_FULL_TIME); 2 is unused.
 extern int32_t game_phase;
-extern int32_t left_goal_count;    // goals at the left mouth; never reset
-extern int32_t right_goal_count;   // goals at the right mouth; never reset
+extern int32_t left_goal_count;    // goals at the left mouth; reset only by a new match of set length
+extern int32_t right_goal_count;   // goals at the right mouth; the same
 extern std::string menu_items[3];  // "NOUVELLE PARTIE", "REPRENDRE PARTIE", "QUITTER"
 extern std::string title_text;     // "Glaciball"
 extern int32_t menu_selection;     // the highlighted menu item, 0-2; kept across visits

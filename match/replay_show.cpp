@@ -15,6 +15,7 @@
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "match/replay_file.h"
+#include "match/score_plate.h"
 #include "match/sound_cues.h"
 #include "media/font.h"
 #include "media/text_fast.h"
@@ -64,8 +65,12 @@ void start_replay(bool looping) {
     replay_show.at_ms = 0;
     replay_show.frame = 0;
     replay_show.frame_ms = 0;
-    // A kept replay brings its goal's sound with each showing; after a goal it is already playing.
-    if (looping) cue_sound(goal_clip.goal_phase == 4 ? CUE_USER_GOAL : CUE_COMPUTER_GOAL);
+    // A kept replay brings its goal's score and sound with each showing; after
+    // a goal the score stands as the goal step left it and the sound is already playing.
+    if (!looping) return;
+    left_goal_count = goal_clip.left_goals;
+    right_goal_count = goal_clip.right_goals;
+    cue_sound(goal_clip.goal_phase == 4 ? CUE_USER_GOAL : CUE_COMPUTER_GOAL);
 }
 
 void run_replay_frame() {
@@ -116,7 +121,7 @@ void draw_replay_picture(const ReplayClip& clip, int32_t frame, double fraction)
     }
     Ball shown = {between(a.ball_x, b.ball_x, fraction), between(a.ball_y, b.ball_y, fraction), 0, 0};
     draw_ball(shown);
-    draw_score(clip.left_goals, clip.right_goals);  // the score after the goal
+    draw_score_plate();  // the score after the goal: as it stands, or as a kept replay's file says
     draw_caption("RALENTI", 690, 0.45f);
 }
 

@@ -18,7 +18,8 @@ struct ReplayShow {
 extern ReplayShow replay_show;
 const float KEPT_NOTE_MS = 1500;  // how long "RALENTI GARD\xC9" stays after a replay is kept
 
-// Starts showing goal_clip from its first frame (nothing when it is empty).
+// Starts showing goal_clip from its first frame (nothing when it is empty);
+// looping, the score becomes the clip's (no match is played then).
 void start_replay(bool looping);
 // Draws goal_clip at replay_show.at_ms, then moves it on by the frame's dt at
 // half speed; after the goal frame, or a key, pad button or click (not with

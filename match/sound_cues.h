@@ -11,6 +11,7 @@ enum SoundCue : uint32_t {
     CUE_MENU_MOVE = 1u << 4,      // the title menu's highlight moved
     CUE_CONFIRM = 1u << 5,        // a title menu item was taken
     CUE_WHISTLE = 1u << 6,        // the referee stopped play for a drop ball
+    CUE_FINAL_WHISTLE = 1u << 7,  // a match of set length has reached its end
 };
 
 // The cues raised since take_sound_cues last ran, one bit each.

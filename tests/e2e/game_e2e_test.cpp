@@ -45,13 +45,13 @@ struct Blob {
     int x, y;  // centre, drawing coordinates
 };
 
-// Connected areas of one player hue, at least 15 pixels, outside the score box.
+// Connected areas of one player hue, at least 15 pixels, outside the score plate.
 std::vector<Blob> find_blobs(const Screenshot& shot) {
     const int w = shot.width, h = shot.height;
     std::vector<Hue> hues(size_t(w * h), Hue::NONE);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (x < 150 && y > h - 90) continue;
+            if (x < 260 && y > h - 90) continue;
             uint8_t r, g, b;
             shot.pixel(x, y, r, g, b);
             Hue hue = hue_of(r, g, b);
@@ -270,6 +270,21 @@ TEST_F(Game, PlayAMatch) {
     // Space goes back to the title, Escape ends the program normally.
     run.key("space");
     EXPECT_TRUE(highlighted(0)) << "the title again";
+    run.key("Escape");
+    EXPECT_EQ(run.wait_exit(5000), 0);
+}
+
+// The time played on the score plate, in its cell right of the counts, goes on second by second.
+TEST_F(Game, TheClockRunsOnThePlate) {
+    const int X0 = 150, Y0 = 690, X1 = 252, Y1 = 740;
+    auto clock_pixels = [](const Screenshot& shot) {
+        return count_pixels(shot, X0, Y0, X1, Y1, [](Rgb c) { return near(c, Rgb{217, 237, 255}, 30); });
+    };
+    run.key("Return");
+    Screenshot first = run.screenshot_when([&](const Screenshot& shot) { return clock_pixels(shot) >= 100; });
+    ASSERT_GE(clock_pixels(first), 100) << "the clock is drawn on the plate";
+    EXPECT_TRUE(shows([&](const Screenshot& shot) { return changed_pixels(first, shot, X0, Y0, X1, Y1) >= 30; }))
+        << "the clock moves on";
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);
 }

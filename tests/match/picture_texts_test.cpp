@@ -21,39 +21,11 @@
 
 namespace {
 
-const int W = 1024, H = 768;
+const int W = SCREEN_W, H = SCREEN_H;
 const int PITCH_SLOT = 13, BACKDROP_SLOT = 20;
-
-struct Box {
-    int x0 = W, y0 = H, x1 = -1, y1 = -1;  // inclusive; empty while x1 < x0
-    bool empty() const { return x1 < x0; }
-    void add(int x, int y) {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    bool overlaps(const Box& o) const {
-        return !empty() && !o.empty() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
-    }
-};
-
-std::vector<Rgba> read_screen() { return read_pixels(0, 0, W, H); }
-
-const Rgba& at(const std::vector<Rgba>& pixels, int x, int y) { return pixels[size_t(y * W + x)]; }
 
 bool differs(const Rgba& a, const Rgba& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
-}
-
-// Pixels of a screen that pass a colour test, in the rectangle given.
-template <typename Test>
-Box find(const std::vector<Rgba>& pixels, int x0, int y0, int x1, int y1, Test test) {
-    Box box;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (test(at(pixels, x, y))) box.add(x, y);
-    return box;
 }
 
 // The real pitch and backdrop in their slots for the test, the plain ones back after.

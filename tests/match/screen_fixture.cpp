@@ -61,3 +61,5 @@ int count_pixels(int x0, int y0, int x1, int y1, Rgba colour) {
     }
     return n;
 }
+
+std::vector<Rgba> read_screen() { return read_pixels(0, 0, SCREEN_W, SCREEN_H); }

@@ -26,6 +26,10 @@ STRIPE_WIDTH = (GOAL_RIGHT_X - GOAL_LEFT_X) / 16
 SCORE_PIXELS = 40 * 96 / 72
 SCORE_BASELINE = 700
 SCORE_PLACES = ((25, "ORDI", (255, 100, 80)), (75, "VOUS", (150, 255, 150)))
+# The plate: the two counts' cells, split at x = 64, then the match clock's cell, from x = 146 on;
+# the game draws the elapsed time centred in it (match/score_plate.cpp has the same figures).
+PLATE_LEFT, COUNT_DIVIDER, CLOCK_DIVIDER, PLATE_RIGHT = 14, 64, 146, 256
+CLOCK_LABEL = ("TEMPS", (196, 226, 246))
 LABEL_PIXELS = 13
 LABEL_GAP = 4               # between the digits' top and the labels' baseline
 
@@ -153,18 +157,21 @@ def score_top(font_path):
 
 def score_panel(font_path):
     """A dark, frosted plate in the upper-left corner behind the two goal counts, each place labelled
-    above its digits: "ORDI" over the red count, "VOUS" over the green one."""
+    above its digits: "ORDI" over the red count, "VOUS" over the green one; then, past a second divider,
+    the cell of the match clock, labelled "TEMPS"."""
     digit_face = ImageFont.truetype(font_path, round(SCORE_PIXELS))
     label_face = ImageFont.truetype(font_path, LABEL_PIXELS * SS)
     label_y = score_top(font_path) + LABEL_GAP
     top = label_y + LABEL_PIXELS + 4
     big = Image.new("RGBA", (WIDTH * SS, HEIGHT * SS), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
-    draw.rounded_rectangle(box(14, 686, 146, top), radius=10 * SS, fill=(14, 28, 50, 228),
+    draw.rounded_rectangle(box(PLATE_LEFT, 686, PLATE_RIGHT, top), radius=10 * SS, fill=(14, 28, 50, 228),
                            outline=(196, 226, 246, 230), width=2 * SS)
-    draw.line([to_image(64, 694), to_image(64, top - 8)], fill=(120, 160, 196, 200), width=2 * SS)
-    for x, label, colour in SCORE_PLACES:
-        centre = x + digit_face.getlength("0") / 2
+    for x in (COUNT_DIVIDER, CLOCK_DIVIDER):
+        draw.line([to_image(x, 694), to_image(x, top - 8)], fill=(120, 160, 196, 200), width=2 * SS)
+    places = [(x + digit_face.getlength("0") / 2, label, colour) for x, label, colour in SCORE_PLACES]
+    places.append(((CLOCK_DIVIDER + PLATE_RIGHT) / 2,) + CLOCK_LABEL)
+    for centre, label, colour in places:
         draw.text(to_image(centre, label_y), label, font=label_face, fill=colour + (255,), anchor="ms")
     return big.resize((WIDTH, HEIGHT), Image.BOX)
 

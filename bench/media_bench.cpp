@@ -1,17 +1,24 @@
 // The cost of the game's start-up loading: its fonts rasterised into glyph
 // textures and lists, and all its assets with the pictures, and of a font's
-// glyph atlas made on the fast text path's first use; each case
-// ends with glFinish, so that the uploads are counted, and frees what it made.
+// glyph atlas made on the fast text path's first use, and of glyphs beyond
+// Latin-1 rasterised on their first use; each case ends with glFinish, so that
+// the uploads are counted, and frees what it made. Last, the program's resident
+// memory after the fast path has drawn 16 MB of distinct text.
 // Needs a display (run under xvfb-run), from any folder.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include "frame/window.h"
 #include "game/start_up.h"
 #include "media/font.h"
 #include "media/glyph_atlas.h"
 #include "media/image.h"
+#include "media/text_fast.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -79,6 +86,84 @@ void BM_BuildGlyphAtlas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildGlyphAtlas)->Arg(13)->Arg(40)->Arg(80)->Iterations(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Code points the fast path has not drawn yet: each rasterised, placed on a
+// page and uploaded as it is first drawn. Range 0: the font's size; the
+// Greek and Cyrillic letters of the face, about 110 glyphs, in one text.
+void BM_FirstUseOfNewGlyphs(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    static Font fonts[16];
+    std::string text;
+    int glyphs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Font& font = fonts[state.iterations() % 16];
+        if (font.face != nullptr) free_font(font);
+        create_font(font, "Images/KG.ttf", int(state.range(0)));
+        draw_text_fast(font, 0, -100, "Oz", 1);  // the atlas's first page, made before timing
+        if (text.empty()) {
+            for (uint32_t code = 0x391; code < 0x450; ++code) {
+                if (FT_Get_Char_Index(font.face, code) == 0) continue;
+                append_utf8(text, code);
+                ++glyphs;
+            }
+        }
+        glFinish();
+        state.ResumeTiming();
+        draw_text_fast(font, 2, 380, text, 1);
+        glFinish();
+    }
+    state.counters["glyphs"] = glyphs;
+    // Seconds a glyph (shown with its SI prefix: 12u is 12 microseconds).
+    state.counters["s/glyph"] = benchmark::Counter(double(state.iterations()) * glyphs,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FirstUseOfNewGlyphs)
+    ->Arg(13)
+    ->Arg(40)
+    ->Arg(80)
+    ->Iterations(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+long resident_kb() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// 16 MB of distinct text through the fast path, below the window: range 0
+// the bytes of each text drawn (64 KB lines, or one text of 16 MB); the
+// counter is how much the resident memory grew, in MB.
+void BM_DistinctTextMemory(benchmark::State& state) {
+    if (!open_bench_window()) {
+        state.SkipWithError("cannot reach the source folder");
+        return;
+    }
+    static Font font;
+    if (font.face == nullptr) create_font(font, "Images/KG.ttf", 13);
+    const size_t total = size_t(16) << 20, line = size_t(state.range(0));
+    std::string text(line, ' ');
+    draw_text_fast(font, 0, -100, "Oz", 1);
+    glFinish();
+    long before = resident_kb();
+    unsigned counter = 0;
+    for (auto _ : state) {
+        for (size_t drawn = 0; drawn < total; drawn += line) {
+            for (size_t i = 0; i < line; ++i) text[i] = char('a' + (i + counter) % 26);
+            std::string number = std::to_string(counter++);
+            text.replace(0, number.size(), number);
+            draw_text_fast(font, 0, -100, text, 1);
+        }
+        glFinish();
+    }
+    state.counters["resident_growth_MB"] = double(resident_kb() - before) / 1024;
+}
+BENCHMARK(BM_DistinctTextMemory)->Arg(64 << 10)->Arg(16 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game's fifteen picture slots from its eleven files: with argument 0
 // each slot loaded on its own, with 1 a file shown in two slots decoded once.

@@ -1,7 +1,9 @@
 // A line of TrueType text per frame, three ways side by side in one run: the
 // fast path (draw_text_fast, one vertex array from the font's atlas),
 // draw_text (a display list per glyph), and SFML's sf::Text with the same
-// font, size and UTF-8 line, in an SFML window of its own. Each frame is the
+// font, size and UTF-8 line, in an SFML window of its own; and a line of
+// mixed scripts (French, Greek, Cyrillic, symbols), its glyphs already seen,
+// by the fast path and by sf::Text. Each frame is the
 // draw and a glFinish; the tables give main-thread CPU and wall time per frame
 // and the ratios. Needs a display (run under xvfb-run).
 #include <GL/gl.h>
@@ -49,6 +51,24 @@ std::string latin1_line(int characters) {
     return line.substr(0, size_t(characters));
 }
 
+// French, Greek and Cyrillic words and symbols beyond Latin-1, as UTF-8,
+// cut to this many code points.
+std::string mixed_line(int characters) {
+    const std::string words =
+        "Le gardien d\xC3\xA9gage \xE2\x80\x94 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 "
+        "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 5 \xE2\x82\xAC \xE2\x84\xA2 "
+        "\xC5\x93uvre \xE2\x80\x9C\xC2\xAB but \xC2\xBB\xE2\x80\x9D ";
+    std::string line;
+    int count = 0;
+    for (size_t i = 0; count < characters; i = (i + 1) % words.size()) {
+        line += words[i];
+        // A code point ends where the next byte starts one.
+        unsigned next = static_cast<unsigned char>(words[(i + 1) % words.size()]);
+        if ((next & 0xC0) != 0x80) ++count;
+    }
+    return line;
+}
+
 struct Sfml {
     std::unique_ptr<sf::RenderWindow> window;
     std::unique_ptr<sf::Font> font;
@@ -72,12 +92,14 @@ std::string case_name(const char* way, benchmark::State& state) {
     return std::string(way) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
-// Range 2: 0 the fast path (UTF-8), 1 draw_text (Latin-1).
+// Range 2: 0 the fast path (UTF-8), 1 draw_text (Latin-1), 2 the fast path
+// with the mixed line.
 void BM_FrameworkText(benchmark::State& state) {
     use_framework_window();
     const Font& font = framework_font(int(state.range(1)));
-    bool lists = state.range(2) == 1;
-    const std::string latin1 = latin1_line(int(state.range(0))), utf8 = latin1_to_utf8(latin1);
+    bool lists = state.range(2) == 1, mixed = state.range(2) == 2;
+    const std::string latin1 = latin1_line(int(state.range(0)));
+    const std::string utf8 = mixed ? mixed_line(int(state.range(0))) : latin1_to_utf8(latin1);
     if (!lists) draw_text_fast(font, 2, 380, utf8, 1);  // the atlas is made before timing
     glFinish();
     RoundTimer timer = start_round();
@@ -88,15 +110,16 @@ void BM_FrameworkText(benchmark::State& state) {
             draw_text_fast(font, 2, 380, utf8, 1);
         glFinish();
     }
-    end_round(timer, case_name(lists ? "lists" : "fast", state), state);
+    end_round(timer, case_name(lists ? "lists" : mixed ? "fast-mixed" : "fast", state), state);
 }
 
 // Range 2: 0 the same text every frame (SFML keeps its vertices), 1 the
-// text set anew each frame (SFML rebuilds them, as for a changing HUD).
+// text set anew each frame (SFML rebuilds them, as for a changing HUD), 2
+// the mixed line, the same every frame.
 void BM_SfmlText(benchmark::State& state) {
     Sfml& s = sfml();
-    const std::string latin1 = latin1_line(int(state.range(0)));
-    const std::string utf8 = latin1_to_utf8(latin1);
+    bool mixed = state.range(2) == 2;
+    const std::string utf8 = mixed ? mixed_line(int(state.range(0))) : latin1_to_utf8(latin1_line(int(state.range(0))));
     sf::String text_string = sf::String::fromUtf8(utf8.begin(), utf8.end());
     sf::Text text(text_string, *s.font, pixel_size(int(state.range(1))));
     text.setPosition(2, 768 - 380 - float(pixel_size(int(state.range(1)))));
@@ -112,19 +135,22 @@ void BM_SfmlText(benchmark::State& state) {
         s.window->draw(text);
         glFinish();
     }
-    end_round(timer, case_name(changing ? "sfml-set" : "sfml", state), state);
+    end_round(timer, case_name(changing ? "sfml-set" : mixed ? "sfml-mixed" : "sfml", state), state);
     s.window->setActive(false);
 }
 
 const int LINES[][2] = {{50, 13}, {200, 13}, {800, 13}, {200, 40}};
+const int MIXED_LINES[][2] = {{200, 13}, {200, 40}};
 
 void text_cases(benchmark::internal::Benchmark* b) {
     for (const auto& l : LINES)
         for (int lists : {0, 1}) b->Args({l[0], l[1], lists});
+    for (const auto& l : MIXED_LINES) b->Args({l[0], l[1], 2});
 }
 void sfml_cases(benchmark::internal::Benchmark* b) {
     for (const auto& l : LINES)
         for (int changing : {0, 1}) b->Args({l[0], l[1], changing});
+    for (const auto& l : MIXED_LINES) b->Args({l[0], l[1], 2});
 }
 
 BENCHMARK(BM_FrameworkText)->Apply(text_cases)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
@@ -140,6 +166,13 @@ void print_tables() {
                        {"draw_text against sf::Text, same text each frame", "lists", "sfml"},
                        {"draw_text_fast against draw_text", "fast", "lists"}},
                       cases);
+    std::vector<CaseKey> mixed;
+    for (const auto& l : MIXED_LINES)
+        mixed.push_back({std::to_string(l[0]) + " chars of mixed scripts, size " + std::to_string(l[1]),
+                         std::to_string(l[0]) + "/" + std::to_string(l[1])});
+    print_comparisons({{"draw_text_fast against sf::Text, mixed scripts seen before, same text each frame",
+                        "fast-mixed", "sfml-mixed"}},
+                      mixed);
 }
 
 }  // namespace

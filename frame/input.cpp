@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 int32_t key_counters[256];
+std::string typed_text;
 MouseState mouse;
 
 namespace {
@@ -40,10 +41,13 @@ void SystemState::init_keyboard() {
     set_bytes(key_counts, 1024, 0);
     read_keyboard_state(key_bytes);
     for (int k = 0; k < 256; ++k) prev_key_bytes[k] = key_bytes[k];
+    take_typed_text(typed_text);
+    typed_text.clear();  // what was typed before the start is not this frame's
 }
 
 void SystemState::update_keyboard() {
     read_keyboard_state(key_bytes);
+    take_typed_text(typed_text);
     for (int k = 0; k < 256; ++k) {
         key_counters[k] = next_key_count(key_counters[k], prev_key_bytes[k], key_bytes[k]);
         key_counts[k] = next_key_count(key_counts[k], prev_key_bytes[k], key_bytes[k]);

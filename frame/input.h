@@ -1,6 +1,7 @@
 /// @file
-/// input.h: per-frame key counters and mouse state.
-/// Game code reads key_counters[code] == 1 (went down this frame) or > 0 (held).
+/// input.h: per-frame key counters, typed text and mouse state.
+/// Game code reads key_counters[code] == 1 (went down this frame) or > 0 (held);
+/// a text field appends typed_text each frame.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,6 +15,13 @@ extern int32_t key_counters[256];
 /// new count from the old one and the previous and present bytes of its
 /// snapshot (bit 7 down, bit 0 toggled on every press).
 int32_t next_key_count(int32_t count, uint8_t prev_byte, uint8_t byte);
+/// The characters typed since the last frame, as UTF-8, in either window,
+/// through the X input method, so that dead keys and Compose give the
+/// characters they make ("^" then "e" is "\xC3\xAA"; without an input method,
+/// each key's own character). Backspace, Enter, Escape, Tab and the other
+/// control keys are not in it: they are read from key_counters. Set by the
+/// keyboard update; empty in a frame where nothing was typed.
+extern std::string typed_text;
 
 struct MouseState {
     int32_t x, y;                                   ///< pointer as of this frame; y counted from the bottom

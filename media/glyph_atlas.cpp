@@ -1,4 +1,5 @@
-// glyph_atlas.cpp: a font's glyphs packed into one luminance-alpha texture.
+// glyph_atlas.cpp: a font's glyphs of codes 0-255 packed into one
+// luminance-alpha texture, the atlas's first page (glyph_pages.cpp adds the rest).
 // Each glyph's cell holds its bitmap and a one-texel ring around it with what
 // linear filtering would fetch there from the font's own power-of-two glyph
 // texture (repeat wrap), so that the atlas samples as the font's textures do.
@@ -11,36 +12,20 @@
 #include <memory>
 #include <vector>
 
+#include "media/detail/glyph_pages.h"
 #include "media/detail/glyph_raster.h"
-#include "media/detail/texture_upload.h"
 #include "media/utf8.h"
 
 namespace {
 
 const unsigned FIRST_GLYPH = 11;
-const int RING = 1;  // texels around each cell's bitmap
+const int RING = GLYPH_RING;
 const int SMALLEST_ATLAS = 64;
 
-// One glyph's coverage, rows top first, before packing.
-struct Bitmap {
-    int width = 0, rows = 0, left = 0, top = 0, advance = 0;
-    std::vector<uint8_t> coverage;
-    uint8_t at(int i, int j) const { return coverage[size_t(j) * size_t(width) + size_t(i)]; }
-};
+using Bitmap = GlyphBitmap;
 
 Bitmap rasterise(const Font& font, unsigned code, unsigned largest) {
-    Bitmap b;
-    const FT_GlyphSlotRec& slot = render_glyph(font.face, code, largest, "glyph atlas", font.size);
-    b.width = int(slot.bitmap.width);
-    b.rows = int(slot.bitmap.rows);
-    b.left = slot.bitmap_left;
-    b.top = slot.bitmap_top;
-    b.advance = int(slot.advance.x >> 6);
-    std::vector<uint8_t> pairs(size_t(b.width) * size_t(b.rows) * 2);
-    copy_coverage(slot.bitmap, pairs.data(), size_t(b.width) * 2);
-    b.coverage.resize(size_t(b.width) * size_t(b.rows));
-    for (size_t i = 0; i < b.coverage.size(); ++i) b.coverage[i] = pairs[2 * i];
-    return b;
+    return glyph_bitmap(font.face, code, largest, "glyph atlas", font.size);
 }
 
 bool visible(const Bitmap& b) {
@@ -98,21 +83,11 @@ int pack(const std::vector<Bitmap>& bitmaps, int width, std::vector<int>& cell_x
     return y + shelf;
 }
 
-// Copies a bitmap and its ring into the texel pairs of the atlas: texel (i, j)
-// of the cell, -1 <= i <= width, -1 <= j <= rows, is what the glyph's own
-// power-of-two texture holds at (i mod its width, j mod its height).
+// Copies a bitmap and its ring into the texel pairs of the atlas, the ring's
+// top-left texel at (cx, cy).
 void place(const Bitmap& b, int cx, int cy, int atlas_width, std::vector<uint8_t>& texels) {
-    int tw = power_of_two_at_least(b.width), th = power_of_two_at_least(b.rows);
-    for (int j = -RING; j < b.rows + RING; ++j) {
-        int wj = (j % th + th) % th;
-        for (int i = -RING; i < b.width + RING; ++i) {
-            int wi = (i % tw + tw) % tw;
-            uint8_t v = wi < b.width && wj < b.rows ? b.at(wi, wj) : 0;
-            size_t at = (size_t(cy + RING + j) * size_t(atlas_width) + size_t(cx + RING + i)) * 2;
-            texels[at] = v;
-            texels[at + 1] = v;
-        }
-    }
+    size_t row_bytes = size_t(atlas_width) * 2;
+    copy_with_ring(b, texels.data() + size_t(cy) * row_bytes + size_t(cx) * 2, row_bytes);
 }
 
 GlyphAtlas build_atlas(const Font& font) {
@@ -149,21 +124,10 @@ GlyphAtlas build_atlas(const Font& font) {
         g.rows = float(b.rows);
         g.pen_advance = float(b.left + b.advance);
     }
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    // The same internal format as the font's own glyph textures.
-    bool uploaded = upload_packed_rows(GL_RGBA, width, height, GL_LUMINANCE_ALPHA, texels.data());
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    if (!uploaded) {
-        glDeleteTextures(1, &texture);
-        return atlas;
-    }
+    GLuint texture = make_glyph_texture(width, height, texels.data());
+    if (texture == 0) return atlas;
     atlas.texture = texture;
+    atlas.more = make_glyph_pages(font);
     atlas.width = width;
     atlas.height = height;
     return atlas;
@@ -196,6 +160,7 @@ const GlyphAtlas& glyph_atlas(const Font& font) {
         if (entry.font != &font) continue;
         if (!entry.made_for(font)) {
             if (entry.atlas->texture != 0) glDeleteTextures(1, &entry.atlas->texture);
+            drop_glyph_pages(entry.atlas->more);
             *entry.atlas = build_atlas(font);
             entry = {&font, font.list_base, font.textures[0], font.face, std::move(entry.atlas)};
         }

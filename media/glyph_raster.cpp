@@ -2,7 +2,11 @@
 // as luminance-alpha texel pairs, whatever the bitmap's row order and depth.
 #include "media/detail/glyph_raster.h"
 
+#include <GL/gl.h>
+
 #include <stdexcept>
+
+#include "media/detail/texture_upload.h"
 
 namespace {
 
@@ -66,4 +70,48 @@ uint8_t copy_coverage(const FT_Bitmap& bitmap, uint8_t* texels, size_t row_bytes
         }
     }
     return lit;
+}
+
+GlyphBitmap glyph_bitmap(FT_Face face, unsigned code, unsigned largest, const std::string& name, int size) {
+    GlyphBitmap b;
+    const FT_GlyphSlotRec& slot = render_glyph(face, code, largest, name, size);
+    b.width = int(slot.bitmap.width);
+    b.rows = int(slot.bitmap.rows);
+    b.left = slot.bitmap_left;
+    b.top = slot.bitmap_top;
+    b.advance = int(slot.advance.x >> 6);
+    std::vector<uint8_t> pairs(size_t(b.width) * size_t(b.rows) * 2);
+    copy_coverage(slot.bitmap, pairs.data(), size_t(b.width) * 2);
+    b.coverage.resize(size_t(b.width) * size_t(b.rows));
+    for (size_t i = 0; i < b.coverage.size(); ++i) b.coverage[i] = pairs[2 * i];
+    return b;
+}
+
+void copy_with_ring(const GlyphBitmap& b, uint8_t* cell, size_t row_bytes) {
+    int tw = power_of_two_at_least(b.width), th = power_of_two_at_least(b.rows);
+    for (int j = -GLYPH_RING; j < b.rows + GLYPH_RING; ++j) {
+        int wj = (j % th + th) % th;
+        uint8_t* row = cell + size_t(j + GLYPH_RING) * row_bytes;
+        for (int i = -GLYPH_RING; i < b.width + GLYPH_RING; ++i) {
+            int wi = (i % tw + tw) % tw;
+            uint8_t v = wi < b.width && wj < b.rows ? b.coverage[size_t(wj) * size_t(b.width) + size_t(wi)] : 0;
+            row[size_t(i + GLYPH_RING) * 2] = v;
+            row[size_t(i + GLYPH_RING) * 2 + 1] = v;
+        }
+    }
+}
+
+uint32_t make_glyph_texture(int width, int height, const uint8_t* texels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    bool uploaded = upload_packed_rows(GL_RGBA, width, height, GL_LUMINANCE_ALPHA, texels);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    if (uploaded) return texture;
+    glDeleteTextures(1, &texture);
+    return 0;
 }

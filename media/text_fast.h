@@ -6,8 +6,13 @@
 /// each frame; the first call for a font builds its atlas.
 /// Code points U+000B-U+00FF draw the font's glyphs of those codes, placed and
 /// shaded as draw_text draws the same Latin-1 bytes; U+0000-U+000A draw nothing
-/// and keep the pen; any other code point and each invalid byte sequence draw a
-/// replacement glyph (the face's U+FFFD, or a hollow box).
+/// and keep the pen; any other code point the face has draws its glyph,
+/// rasterised the same way on its first use into a further page of the atlas
+/// (one draw a page); code points the face lacks and each invalid byte
+/// sequence draw a replacement glyph (the face's U+FFFD, or a hollow box).
+/// Text of any length draws in bounded memory: the vertices of at most 1024
+/// glyphs a page are kept, and the atlas's pages have a bound of their own
+/// (ATLAS_PAGE_TEXELS in media/glyph_atlas.h).
 #pragma once
 #include <string>
 

@@ -1,6 +1,8 @@
 // utf8.cpp: UTF-8 decoding with invalid bytes replaced, and Latin-1 into UTF-8.
 #include "media/utf8.h"
 
+#include "platform/platform.h"
+
 uint32_t next_code_point(const char*& p, const char* end) {
     auto byte = [](const char* at) { return static_cast<unsigned char>(*at); };
     unsigned lead = byte(p++);
@@ -39,14 +41,6 @@ uint32_t next_code_point(const char*& p, const char* end) {
 std::string latin1_to_utf8(const std::string& latin1) {
     std::string utf8;
     utf8.reserve(latin1.size() * 2);
-    for (char c : latin1) {
-        unsigned v = static_cast<unsigned char>(c);
-        if (v < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += char(0xC0 | (v >> 6));
-            utf8 += char(0x80 | (v & 0x3F));
-        }
-    }
+    for (char c : latin1) append_utf8(utf8, static_cast<unsigned char>(c));
     return utf8;
 }

@@ -2,6 +2,7 @@
 // and by the native window's X key events. GLUT reports ordinary keys as
 // characters and the others as special codes, X as key symbols; all are
 // translated here into the one virtual-key space of the key table.
+#include "platform/detail/input_method.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 bool key_down[256];
 bool key_toggle[256];
+std::string& typed() {
+    static std::string& waiting = *new std::string;  // kept until the end, as the key bits are
+    return waiting;
+}
 
 struct CharKey {
     unsigned char ch;
@@ -113,7 +118,14 @@ void press(int code, bool down) {
     key_down[code] = down;
 }
 
-void on_char_down(unsigned char key, int, int) { set_key_down(key_code_of_char(key, glutGetModifiers()), true); }
+void on_char_down(unsigned char key, int, int) {
+    set_key_down(key_code_of_char(key, glutGetModifiers()), true);
+    if (glut_typing_through_input_method()) return;  // its characters came from the input method
+    // GLUT's character is Latin-1: its code point is its value.
+    std::string character;
+    append_utf8(character, key);
+    type_text(character);
+}
 void on_char_up(unsigned char key, int, int) { set_key_down(key_code_of_char(key, glutGetModifiers()), false); }
 void on_special_down(int key, int, int) { set_key_down(key_code_of_special(key), true); }
 void on_special_up(int key, int, int) { set_key_down(key_code_of_special(key), false); }
@@ -132,6 +144,31 @@ void reset_keyboard_state() {
         key_down[k] = false;
         key_toggle[k] = false;
     }
+    typed().clear();
+}
+
+void type_text(const std::string& utf8) {
+    std::string kept;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x20 || byte == 0x7F) continue;
+        // U+0080-U+009F, the C1 controls, are 0xC2 0x80-0x9F.
+        unsigned next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0u;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            ++i;
+            continue;
+        }
+        kept += char(byte);
+    }
+    // Whole or not at all, so that no character is cut.
+    std::string& waiting = typed();
+    if (waiting.size() + kept.size() <= TYPED_TEXT_BYTES) waiting += kept;
+}
+
+void take_typed_text(std::string& into) {
+    std::string& waiting = typed();
+    into.assign(waiting);
+    waiting.clear();
 }
 
 void read_keyboard_state(uint8_t state[256]) {
@@ -172,6 +209,7 @@ int key_code_of_x_button(unsigned button) {
 }
 
 void attach_keyboard_to_window() {
+    attach_typing_to_glut_window();
     glutIgnoreKeyRepeat(1);
     glutKeyboardFunc(on_char_down);
     glutKeyboardUpFunc(on_char_up);

@@ -36,7 +36,18 @@ void set_counter_source(CounterSource now, int64_t ticks_per_second);
 /// press. Fed by the window's key events and by the mouse buttons.
 void read_keyboard_state(uint8_t state[256]);
 void set_key_down(int code, bool down);  ///< one press or release of a code
-void reset_keyboard_state();             ///< all keys up, toggles off
+void reset_keyboard_state();             ///< all keys up, toggles off, no text typed
+/// Text typed in either window, as UTF-8, kept in order until the frame takes
+/// it: the characters the X input method makes of the key presses (dead keys
+/// and Compose give the characters they make; glut_typing.cpp shows GLUT's
+/// presses to it), or GLUT's own Latin-1 characters without one. The
+/// control characters (Backspace, Tab, Enter, Escape, Delete, C0 and C1) are
+/// left out: they stay keys of the snapshot. At most TYPED_TEXT_BYTES wait;
+/// what comes past them is dropped.
+void type_text(const std::string& utf8);
+/// The text typed since the last call (replacing what into held); none waits after.
+void take_typed_text(std::string& into);
+const size_t TYPED_TEXT_BYTES = 4096;
 /// The virtual-key code of an X key symbol (0 when unmapped): Latin-1
 /// symbols as the characters of the GLUT events, the others by table.
 int key_code_of_keysym(unsigned long keysym);
@@ -469,6 +480,9 @@ bool terminal_takes_utf8();
 std::string text_for_terminal(const std::string& text);
 /// text_for_terminal of the text and a newline on standard error, flushed.
 void write_error_line(const std::string& text);
+/// Appends the UTF-8 form of a code point (U+0000-U+10FFFF; a surrogate gets
+/// the three bytes of its value, which UTF-8 readers take as invalid).
+void append_utf8(std::string& out, uint32_t code);
 
 //---- Console code page (console_code_page.cpp) ----------------------------
 /// The console's DOS code page (437/850) for the accented Latin-1 letters;

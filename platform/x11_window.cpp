@@ -1,5 +1,6 @@
 // x11_window.cpp: top-level X windows with a GLX context, and their events
 // taken as window messages.
+#include "platform/detail/input_method.h"
 #include "platform/detail/x11_error_trap.h"
 #include "platform/platform.h"
 
@@ -44,6 +45,15 @@ struct KnownStyle {
 std::vector<KnownStyle> known_styles;
 const uint32_t FRAME_PARTS = STYLE_BORDER | STYLE_SIZING_FRAME | STYLE_CAPTION;
 
+// Each window's input context (dead keys, Compose), made at its first key
+// press, so that a program that never types pays nothing for the input
+// method; without one, keys give their characters through XLookupString.
+struct KnownContext {
+    Window window;
+    XIC context;  // nullptr: the display has no input method
+};
+std::vector<KnownContext> known_contexts;
+
 template <typename Known>
 void forget_window(std::vector<Known>& known, Window w) {
     known.erase(std::remove_if(known.begin(), known.end(), [&](const Known& k) { return k.window == w; }), known.end());
@@ -57,6 +67,19 @@ const long WINDOW_EVENTS = StructureNotifyMask | PointerMotionMask | ButtonPress
                            KeyPressMask | KeyReleaseMask;
 
 Display* display_of(void* handle) { return static_cast<Display*>(handle); }
+
+XIC context_of(Window w) {
+    for (const KnownContext& k : known_contexts)
+        if (k.window == w) return k.context;
+    return nullptr;
+}
+
+XIC context_for_keys(Display* d, Window w) {
+    for (const KnownContext& k : known_contexts)
+        if (k.window == w) return k.context;
+    known_contexts.push_back({w, make_input_context(d, w)});
+    return known_contexts.back().context;
+}
 
 // The closest double-buffered RGBA visual: the format's sizes first, then
 // any colour size, then any depth.
@@ -165,6 +188,8 @@ bool translate(Display* d, const XEvent& e, WindowMessage& m) {
     case DestroyNotify:
         forget_window(known_sizes, e.xdestroywindow.window);
         forget_window(known_styles, e.xdestroywindow.window);
+        if (XIC context = context_of(e.xdestroywindow.window)) XDestroyIC(context);
+        forget_window(known_contexts, e.xdestroywindow.window);
         return false;
     case MotionNotify:
         m.message = MESSAGE_MOUSE_MOVE;
@@ -330,7 +355,15 @@ bool next_window_message(void* handle, WindowMessage& message) {
     while (XPending(d) > 0) {
         XEvent e;
         XNextEvent(d, &e);
-        if (translate(d, e, message)) return true;
+        // The input method takes the presses of a dead key or Compose
+        // sequence for itself (the last one rewritten to key code 0) and
+        // sends what they make as a press of its own (key code 0, no key of
+        // the snapshot); the snapshot sees every press as it came.
+        XEvent as_sent = e;
+        XIC context = e.type == KeyPress ? context_for_keys(d, e.xkey.window) : nullptr;
+        bool taken = XFilterEvent(&e, None);
+        if (!taken && e.type == KeyPress) type_key_characters(context, e.xkey);
+        if (translate(d, as_sent, message)) return true;
     }
     return false;
 }

@@ -76,6 +76,9 @@ key F4
 sleep 1.2
 shot tour_effects.png
 key F5
+# A line typed into the text field.
+xdotool type --delay 60 "Bonjour, Glaciball !"
+sleep 0.4
 shot tour_text.png
 key F6
 # South held, the left stick to the right, the right trigger pulled (type 1 a key, 3 an axis, 0 the report).

@@ -34,7 +34,10 @@ const TourScene tour_scenes[] = {
     {"S\xE9lection", "souris : viser  clic : rep\xE8re", picking_scene_start, picking_scene_frame},
     {"Piano", "lettres et chiffres : jouer", piano_scene_start, piano_scene_frame},
     {"Effets", "T : tunnel  G : jauge", effects_scene_start, effects_scene_frame},
-    {"Textes", "", text_scene_start, text_scene_frame},
+    {"Textes",
+     "clavier : saisie  Retour : effacer  Entr\xE9"
+     "e : envoyer",
+     text_scene_start, text_scene_frame},
     {"Manettes",
      "manettes : boutons, sticks, g\xE2"
      "chettes",

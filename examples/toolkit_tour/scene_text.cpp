@@ -2,10 +2,17 @@
 // styles, the doubled form, centred, at sheet-pixel size) beside the
 // TrueType font drawn through FreeType, for comparison: the same phrase by
 // draw_text (a display list a glyph, Latin-1 bytes) and by draw_text_fast
-// (one atlas, UTF-8 text), then what Latin-1 lacks, as replacement glyphs.
+// (one atlas, UTF-8 text), then what Latin-1 lacks: the font's own glyphs,
+// and replacement glyphs for what the font lacks; last, a one-line text
+// field of what is typed (typed_text), drawn by draw_text_fast: Backspace
+// takes back a character, Enter writes the line on standard output and
+// empties the field.
 #include <GL/gl.h>
 
+#include <cstdio>
+
 #include "examples/toolkit_tour/tour.h"
+#include "frame/input.h"
 #include "gfxkit/bitmap_text.h"
 #include "media/font.h"
 #include "media/text_fast.h"
@@ -13,6 +20,24 @@
 namespace {
 
 Font& true_type = font_table[4];
+
+// The field's text, UTF-8; at most this many bytes are kept.
+std::string field;
+const size_t FIELD_BYTES = 200;
+
+void edit_field() {
+    if (field.size() + typed_text.size() <= FIELD_BYTES) field += typed_text;
+    if (key_counters[keys::BACKSPACE] == 1) {
+        // The last character: its lead byte and the continuation bytes after it.
+        while (!field.empty() && (static_cast<unsigned char>(field.back()) & 0xC0) == 0x80) field.pop_back();
+        if (!field.empty()) field.pop_back();
+    }
+    if (key_counters[keys::ENTER] == 1) {
+        std::printf("Saisie : %s\n", field.c_str());
+        std::fflush(stdout);
+        field.clear();
+    }
+}
 
 void caption(float y, const std::string& text) {
     glColor3f(0.55f, 0.7f, 0.85f);
@@ -30,6 +55,7 @@ void text_scene_start() {
 }
 
 void text_scene_frame() {
+    edit_field();
     back_to_window_pixels();
     clear_window_to(0.05f, 0.07f, 0.12f);
     BitmapFont& font = tour_bitmap_font;
@@ -54,14 +80,20 @@ void text_scene_frame() {
     caption(304, "Police TrueType (FreeType) par draw_text : une liste par glyphe, octets Latin-1");
     glColor3f(1, 1, 1);
     draw_text(true_type, 40, 248, phrase, 1);
-    caption(218, "La m\xEAme par draw_text_fast : un atlas, texte UTF-8 ; hors Latin-1, glyphe de remplacement");
+    caption(218,
+            "La m\xEAme par draw_text_fast : un atlas, texte UTF-8, les glyphes de la police ; sinon, remplacement");
     glColor3f(1, 1, 1);
     draw_text_fast(true_type, 40, 166, "Glaciball : \xC3\xA9t\xC3\xA9 comme hiver", 1);
     glColor3f(0.4f, 0.9f, 1.0f);
-    // The euro sign, a check mark, a Chinese character and an invalid byte: replacement glyphs.
+    // The euro sign, oe and Greek, which the font has; a check mark, a Chinese
+    // character and an invalid byte, which draw replacement glyphs.
     draw_text_fast(true_type, 40, 106,
                    "\xC2\xAB \xC3\xA7"
-                   "a glisse \xC2\xBB \xE2\x82\xAC \xE2\x9C\x93 \xE4\xB8\xAD \xFF",
+                   "a glisse \xC2\xBB \xE2\x82\xAC \xC5\x93 \xCE\xB1\xCE\xB2 \xE2\x9C\x93 \xE4\xB8\xAD \xFF",
                    1);
+    glColor3f(1, 1, 1);
+    caption(64, "Saisie au clavier (typed_text) :");
+    glColor3f(1, 1, 0.6f);
+    draw_text_fast(true_type, 300, 58, field + "_", 0.6f);
     glColor3f(1, 1, 1);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -23,3 +24,22 @@ const FT_GlyphSlotRec& render_glyph(FT_Face face, unsigned code, unsigned larges
 // Copies the bitmap as texel pairs (v, v) of coverage, top row first, into rows
 // row_bytes apart from texels; the highest coverage copied.
 uint8_t copy_coverage(const FT_Bitmap& bitmap, uint8_t* texels, size_t row_bytes);
+
+// One glyph's 8-bit coverage, rows top first, and where it sits on the pen.
+struct GlyphBitmap {
+    int width = 0, rows = 0, left = 0, top = 0, advance = 0;  // pixels; advance in whole pixels
+    std::vector<uint8_t> coverage;
+};
+// The texels around a glyph's bitmap in an atlas cell (see copy_with_ring).
+const int GLYPH_RING = 1;
+// Code rendered as render_glyph does, its coverage copied out; throws as it does.
+GlyphBitmap glyph_bitmap(FT_Face face, unsigned code, unsigned largest, const std::string& name, int size);
+// The bitmap and its ring as texel pairs (v, v) into a cell of rows row_bytes
+// apart, from the ring's top-left texel: texel (i, j), -1 <= i <= width,
+// -1 <= j <= rows, is what the glyph's own power-of-two texture holds at
+// (i mod its width, j mod its height), so that the cell samples as it does.
+void copy_with_ring(const GlyphBitmap& b, uint8_t* cell, size_t row_bytes);
+// A new linearly filtered texture of width x height luminance-alpha texel
+// pairs, in the internal format of the font's own glyph textures; the bound
+// texture is kept. 0 when the GL refuses it.
+uint32_t make_glyph_texture(int width, int height, const uint8_t* texels);

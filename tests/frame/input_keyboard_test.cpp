@@ -41,6 +41,19 @@ TEST_F(Keyboard, ToggleAlreadyOnAtStartIsNoTap) {
     EXPECT_EQ(key_counters[keys::CAPS_LOCK], 0);
 }
 
+TEST_F(Keyboard, TypedTextIsTheFramesOwn) {
+    type_text("avant");  // before the start: not the first frame's
+    system_state.init_keyboard();
+    system_state.update_keyboard();
+    EXPECT_EQ(typed_text, "");
+    type_text("\xC3\xAA");
+    type_text("t\xC3\xA9");
+    system_state.update_keyboard();
+    EXPECT_EQ(typed_text, "\xC3\xAAt\xC3\xA9");
+    system_state.update_keyboard();
+    EXPECT_EQ(typed_text, "");
+}
+
 TEST_F(Keyboard, TuningKeysNudgeEveryFrame) {
     set_key_down(keys::PAGE_UP, true);
     set_key_down(keys::END, true);

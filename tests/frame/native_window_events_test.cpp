@@ -3,6 +3,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
@@ -185,6 +189,39 @@ TEST(NativeWindowEvents, AKeyTappedBetweenFramesCountsOnce) {
     EXPECT_EQ(key_counters[keys::RIGHT], 1);
     system_state.update_keyboard();
     EXPECT_EQ(key_counters[keys::RIGHT], 0);
+}
+
+// The characters typed, through the X input method: a French layout with dead
+// keys, Compose on the right Alt key, typed key by key between two frames.
+TEST(NativeWindowEvents, TypedTextComesThroughTheInputMethod) {
+    std::string layout = "DISPLAY=" + native_display_name() + " setxkbmap fr -option compose:ralt";
+    ASSERT_EQ(std::system(layout.c_str()), 0);
+    open_native_window(640, 480, false);
+    system_state.init_keyboard();
+    struct Case {
+        std::vector<unsigned long> symbols;
+        std::string text;
+        int key;  // a key the snapshot still counts, dead key included
+    } cases[] = {
+        {{XK_dead_circumflex, XK_e}, "\xC3\xAA", keys::CIRCUMFLEX},                  // ^ then e: e circumflex
+        {{XK_eacute}, "\xC3\xA9", '2'},                                              // the key of its own
+        {{XK_Multi_key, XK_o, XK_e}, "\xC5\x93", keys::A + 4},                       // Compose o e: oe
+        {{XK_Multi_key, XK_equal, XK_e}, "\xE2\x82\xAC", keys::EQUALS},              // Compose = e: the euro sign
+        {{XK_z, XK_BackSpace, XK_Return, XK_Tab, XK_Escape}, "z", keys::BACKSPACE},  // control keys stay keys
+        {{}, "", 0},                                                                 // a frame without typing
+    };
+    for (const Case& c : cases) {
+        for (unsigned long symbol : c.symbols) {
+            key(symbol, true);
+            key(symbol, false);
+        }
+        settle();
+        system_state.update_keyboard();
+        EXPECT_EQ(typed_text, c.text) << testing::PrintToString(c.text);
+        if (c.key != 0) {
+            EXPECT_EQ(key_counters[c.key], 1) << c.key;
+        }
+    }
 }
 
 TEST(NativeWindowEvents, KeySymbolsMapLikeTheGlutCharacters) {

@@ -4,7 +4,9 @@
 // and the atlas built only when the fast path is first used.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "media/glyph_atlas.h"
 #include "media/text_fast.h"
 #include "media/utf8.h"
+#include "platform/platform.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_files.h"
 
@@ -35,6 +38,16 @@ std::string every_latin1_code(unsigned from = 11, unsigned to = 254) {
 }
 
 std::vector<Rgba> whole_window() { return read_pixels(0, 0, 1024, 768); }
+
+// 2600 printable characters, and how far DejaVu 8 moves the pen over the first ones.
+std::string long_line() {
+    std::string text;
+    while (text.size() < 2600) text += every_latin1_code(33, 126);
+    return text;
+}
+float pen_before(size_t characters) {
+    return text_width_fast(font_of(TEST_FONT_PATH, 8), latin1_to_utf8(long_line().substr(0, characters)), 1);
+}
 
 TEST(Utf8, CodePointsAndReplacements) {
     const std::string R = "R";  // one replacement character
@@ -129,6 +142,17 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
         {"DejaVu 40, scale 0.35", TEST_FONT_PATH, 40, line, 10, 200, 0.35f, GL_MODULATE, {1, 1, 1, 1}},
         {"DejaVu 13, fractional start", TEST_FONT_PATH, 13, line, 10.37f, 600.61f, 1, GL_MODULATE, {1, 1, 1, 1}},
         {"DejaVu 8, scale 3", TEST_FONT_PATH, 8, every_latin1_code(33, 126), 4, 400, 3, GL_MODULATE, {1, 1, 1, 1}},
+        // More glyphs than one draw takes (three draws), the window on the
+        // 1000th and the glyphs after it, past the first draw's last.
+        {"DejaVu 8, 2600 characters from far left",
+         TEST_FONT_PATH,
+         8,
+         long_line(),
+         -pen_before(1000),
+         500,
+         1,
+         GL_MODULATE,
+         {1, 1, 1, 1}},
     };
     for (const SameAsDrawText& c : cases) {
         const Font& font = font_of(c.font_path, c.size);
@@ -190,8 +214,9 @@ TEST(TextFast, WhatTheFontCannotShowDrawsAVisibleReplacement) {
         int lit = 0;
         for (const Rgba& p : replacement) lit += p.r > 128;
         EXPECT_GT(lit, 30) << path;
-        // A Chinese character, an emoji and invalid bytes: each one replacement.
-        for (const char* other : {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC3", "\xFF", "\xE2\x82"}) {
+        // Code points neither face has (a Chinese character, a private-use one,
+        // the last one) and invalid bytes: each one replacement.
+        for (const char* other : {"\xE4\xB8\xAD", "\xEE\x80\x80", "\xF4\x8F\xBF\xBF", "\xC3", "\xFF", "\xE2\x82"}) {
             EXPECT_EQ(text_width_fast(font, other, 1), one) << path << " " << testing::PrintToString(other);
             clear_test_window();
             draw_text_fast(font, 100, 400, other, 1);
@@ -257,6 +282,11 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
     std::vector<float> before = snapshot();
     draw_text_fast(font, 10, 10, "Oz \xC3\xA9t\xC3\xA9", 1);
     EXPECT_EQ(snapshot(), before);
+    // Glyphs of further pages, rasterised as they come, then drawn again.
+    for (int twice = 0; twice < 2; ++twice) {
+        draw_text_fast(font, 10, 10, "Oz \xE2\x82\xAC \xC5\x93 \xCE\xB1\xD0\x96 \xC3\xA9", 1);
+        EXPECT_EQ(snapshot(), before) << twice;
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glDisableClientState(GL_COLOR_ARRAY);
     glMatrixMode(GL_MODELVIEW);
@@ -295,6 +325,220 @@ TEST(TextFast, TheAtlasIsMadeOnTheFastPathsFirstUseOnly) {
     glDeleteLists(font.list_base, FONT_LISTS);
     FT_Done_Face(font.face);
     FT_Done_FreeType(font.library);
+}
+
+std::string utf8_of(uint32_t code) {
+    std::string text;
+    append_utf8(text, code);
+    return text;
+}
+
+// Draws one code point white at (x, y) and checks it against what FreeType
+// renders for it at the font's size: every pixel of its bitmap, blended over
+// black (coverage times coverage), and the pen moved by its bearing and
+// advance. The number of pixels found lit.
+int expect_freetype_glyph(const Font& font, uint32_t code, int x, int y) {
+    std::string text = utf8_of(code);
+    clear_test_window();
+    glColor4f(1, 1, 1, 1);
+    float pen = draw_text_fast(font, float(x), float(y), text, 1);
+    std::vector<Rgba> drawn = read_pixels(0, 0, 1024, 768);
+    EXPECT_EQ(FT_Load_Char(font.face, code, FT_LOAD_RENDER), 0);
+    const FT_GlyphSlotRec& slot = *font.face->glyph;
+    const FT_Bitmap& bitmap = slot.bitmap;
+    EXPECT_EQ(pen, float(slot.bitmap_left + (slot.advance.x >> 6))) << std::hex << code;
+    EXPECT_EQ(text_width_fast(font, text, 1), pen) << std::hex << code;
+    int lit = 0, wrong = 0;
+    for (int j = 0; j < int(bitmap.rows); ++j) {
+        for (int i = 0; i < int(bitmap.width); ++i) {
+            int v = bitmap.buffer[j * bitmap.pitch + i];
+            int px = x + slot.bitmap_left + i, py = y + slot.bitmap_top - 1 - j;
+            if (px < 0 || px >= 1024 || py < 0 || py >= 768) continue;
+            int got = drawn[size_t(py) * 1024 + size_t(px)].r;
+            wrong += std::abs(got - (v * v + 127) / 255) > 1;
+            lit += got > 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "U+" << std::hex << code;
+    return lit;
+}
+
+TEST(TextFast, DrawsAndMeasuresEveryGlyphTheFaceHas) {
+    open_test_window();
+    struct Case {
+        std::string path;
+        int size;
+        std::vector<uint32_t> codes;
+    } cases[] = {
+        // An arrow, the trade mark, the euro, oe, Greek, Cyrillic, Hebrew, an emoji.
+        {TEST_FONT_PATH, 40, {0x2192, 0x2122, 0x20AC, 0x153, 0x3B1, 0x416, 0x5D0, 0x1F600}},
+        {GAME_FONT, 40, {0x2122, 0x20AC, 0x153, 0x3B1, 0x416}},
+        {TEST_FONT_PATH, 13, {0x141, 0x2192, 0x3A9}},
+        {GAME_FONT, 80, {0x20AC, 0x152}},
+    };
+    for (const Case& c : cases) {
+        const Font& font = font_of(c.path, c.size);
+        const GlyphAtlas& atlas = glyph_atlas(font);
+        for (uint32_t code : c.codes) {
+            EXPECT_GT(expect_freetype_glyph(font, code, 300, 400), 10) << c.path << " U+" << std::hex << code;
+            const AtlasGlyph& g = atlas_glyph(atlas, code);
+            EXPECT_GE(g.page, 1u);
+            EXPECT_NE(atlas_page_texture(atlas, g.page), 0u);
+        }
+    }
+}
+
+// Every code point from U+0100 to U+05FF that DejaVu has, as one text.
+std::string many_scripts(const Font& font) {
+    std::string text;
+    for (uint32_t code = 0x100; code < 0x600; ++code)
+        if (FT_Get_Char_Index(font.face, code) != 0) append_utf8(text, code);
+    return text;
+}
+
+TEST(TextFast, MoreGlyphsThanAPageHoldsFillFurtherPages) {
+    open_test_window();
+    const Font& font = font_of(TEST_FONT_PATH, 80);
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    std::string text = many_scripts(font);
+    float whole = text_width_fast(font, text, 1);
+    EXPECT_GE(atlas_page_count(atlas), 3u);
+    // Glyph by glyph, the pen moves as in one text; and each page's glyphs
+    // are the face's.
+    float sum = 0;
+    for (const char *p = text.data(), *end = p + text.size(); p < end;) {
+        const char* start = p;
+        next_code_point(p, end);
+        sum += text_width_fast(font, std::string(start, p), 1);
+    }
+    EXPECT_EQ(sum, whole);
+    std::vector<bool> checked(atlas_page_count(atlas));
+    for (uint32_t code = 0x100; code < 0x600; ++code) {
+        if (FT_Get_Char_Index(font.face, code) == 0) continue;
+        uint32_t page = atlas_glyph(atlas, code).page;
+        if (page >= checked.size() || checked[page] || atlas_glyph(atlas, code).width < 20) continue;
+        checked[page] = true;
+        expect_freetype_glyph(font, code, 300, 400);
+    }
+    clear_test_window();
+    draw_text_fast(font, 0, 300, text, 1);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    // Latin-1 text keeps the pixels of draw_text.
+    const std::string line = "Glaciball : \xE9t\xE9 comme hiver, \xC0 bient\xF4t !";
+    clear_test_window();
+    draw_text(font, 10, 300, line, 1);
+    std::vector<Rgba> lists = whole_window();
+    clear_test_window();
+    draw_text_fast(font, 10, 300, latin1_to_utf8(line), 1);
+    EXPECT_EQ(compare_pixels(lists, whole_window()).pixels, 0);
+}
+
+TEST(TextFast, ThePagesStopAtTheirBound) {
+    open_test_window();
+    // At size 200 a page of the largest side holds few glyphs: the bound comes
+    // long before the face's glyphs run out, and the rest draw the replacement.
+    const Font& font = font_of(TEST_FONT_PATH, 200);
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    text_width_fast(font, many_scripts(font), 1);
+    uint32_t pages = atlas_page_count(atlas);
+    int64_t page_texels = 0;
+    GLint side = 0;
+    glBindTexture(GL_TEXTURE_2D, atlas_page_texture(atlas, 1));
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &side);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    page_texels = int64_t(side) * side;
+    EXPECT_EQ(int64_t(pages - 1), ATLAS_PAGE_TEXELS / page_texels);
+    const AtlasGlyph& last = atlas_glyph(atlas, 0x5EA);  // Hebrew tav, late in the text
+    EXPECT_EQ(last.s0, atlas.glyphs[ATLAS_REPLACEMENT].s0);
+    EXPECT_EQ(last.page, 0u);
+}
+
+// The program's memory in use: its resident pages; under AddressSanitizer,
+// whose quarantine keeps what is freed resident a while, the bytes its heap
+// holds (the GL driver's textures and buffers among them).
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
+#endif
+long memory_in_use_kb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
+}
+
+// Hostile amounts of text: each case draws 16 MB of text (below the window,
+// where the GL draws nothing) and the program's memory in use must stay
+// within the case's bound of what it was after a first, small text.
+TEST(TextFast, SixteenMegabytesOfDistinctTextKeepMemoryFlat) {
+    open_test_window();
+    const Font& font = font_of(TEST_FONT_PATH, 13);
+    const size_t TOTAL = size_t(16) << 20;
+    struct Case {
+        const char* name;
+        size_t line_bytes;                   // each text drawn
+        void (*fill)(std::string&, size_t);  // the next distinct text
+        long bound_kb;
+    } cases[] = {
+        // Each line a number of its own, then letters and accents.
+        {"Latin-1 lines of 64 KB", 64 << 10,
+         [](std::string& t, size_t n) {
+             static unsigned counter = 0;
+             const char pattern[] = "Ligne \xC3\xA9t\xC3\xA9 ";
+             t.resize(n);
+             for (size_t i = 0; i < n; ++i) t[i] = pattern[i % (sizeof pattern - 1)];
+             std::snprintf(&t[0], n, "%08u", counter++);
+             t[8] = ' ';
+         },
+         8 << 10},
+        {"one line of 16 MB", TOTAL,
+         [](std::string& t, size_t n) {
+             t.resize(n);
+             for (size_t i = 0; i < n; ++i) t[i] = char('a' + i % 26);
+         },
+         8 << 10},
+        {"invalid bytes only", 64 << 10,
+         [](std::string& t, size_t n) {
+             static uint32_t state = 7;
+             t.resize(n);
+             for (char& c : t) {
+                 state ^= state << 13, state ^= state >> 17, state ^= state << 5;  // xorshift
+                 // A stray continuation byte, or a lead byte no sequence has.
+                 c = char((state & 0x100) ? 0x80 | (state & 0x3F) : 0xF5 + state % 11);
+             }
+         },
+         8 << 10},
+        // Every code point the face has is made once: the pages' bound holds.
+        {"random code points of every plane", 64 << 10,
+         [](std::string& t, size_t n) {
+             static uint32_t state = 11;
+             t.clear();
+             while (t.size() + 4 <= n) {
+                 state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+                 append_utf8(t, state % 0x110000);
+             }
+         },
+         (8 << 10) + long(ATLAS_PAGE_TEXELS * 4 / 1024)},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        c.fill(text, c.line_bytes);
+        draw_text_fast(font, 0, -100, text.substr(0, 1000), 1);
+        glFinish();
+        long before = memory_in_use_kb();
+        for (size_t drawn = 0; drawn < TOTAL; drawn += c.line_bytes) {
+            c.fill(text, c.line_bytes);
+            draw_text_fast(font, 0, -100, text, 1);
+        }
+        glFinish();
+        long grown = memory_in_use_kb() - before;
+        EXPECT_LT(grown, c.bound_kb) << c.name;
+        std::printf("%s: memory in use %+ld KB after 16 MB of text\n", c.name, grown);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace {
@@ -43,6 +46,36 @@ TEST(KeyTranslation, SpecialKeys) {
         // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(key_code_of_special(c.glut_key), c.code) << c.glut_key;
+}
+
+// Typed text waits in order for the frame, without its control characters
+// and never past its bound.
+TEST(TypedText, KeptInOrderWithoutControlsWithinItsBound) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;
+        std::string taken;
+    } cases[] = {
+        {"nothing", {}, ""},
+        {"in order", {"a", "\xC3\xAA", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}, "a\xC3\xAA\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"controls left out", {"\b", "\r", "\x1B", "\t", "\x7F", "x\ny", "\xC2\x85", "\xC2\xA0"}, "xy\xC2\xA0"},
+        {"past the bound dropped whole",
+         {std::string(TYPED_TEXT_BYTES - 1, 'a'), "\xC3\xA9", "b"},
+         std::string(TYPED_TEXT_BYTES - 1, 'a') + "b"},
+    };
+    std::string into = "old";
+    for (const Case& c : cases) {
+        reset_keyboard_state();
+        for (const std::string& t : c.typed) type_text(t);
+        take_typed_text(into);
+        EXPECT_EQ(into, c.taken) << c.name;
+        take_typed_text(into);
+        EXPECT_EQ(into, "") << c.name << ": taken once";
+    }
+    type_text("z");
+    reset_keyboard_state();
+    take_typed_text(into);
+    EXPECT_EQ(into, "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 
@@ -82,9 +83,10 @@ bool ProgramRun::start(const std::string& working_dir) {
         if (chdir(working_dir.c_str()) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
         for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-        if (!stderr_file.empty()) {
-            int err = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (err >= 0) dup2(err, 2);
+        for (auto [file, fd] : {std::pair{&stderr_file, 2}, std::pair{&stdout_file, 1}}) {
+            if (file->empty()) continue;
+            int out = open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0) dup2(out, fd);
         }
 #ifdef GLACIBALL_KEEP_LOADED
         // Mesa's driver stays loaded until the leak check, so that the

@@ -27,6 +27,7 @@ struct ProgramRun {
     std::vector<std::string> arguments;
     std::vector<std::string> environment;  // "NAME=value" settings added to the program's environment
     std::string stderr_file;               // when set before start, the program's standard error goes there
+    std::string stdout_file;               // and its standard output there
     long peak_rss_kb = 0;                  // the program's peak resident memory, once wait_exit has seen it end
 
     // Starts the Xvfb server, with these options added (e.g. "-maxclients",

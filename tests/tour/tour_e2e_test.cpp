@@ -390,6 +390,42 @@ TEST(Tour, TextGradientColoursLieAtTheTopAndBottomOfTheLine) {
     tour.quit();
 }
 
+// F5's field: what is typed shows in it and Enter writes it on standard
+// output. A French layout with Compose on the right Alt key: either window
+// reads the keys through the X input method, so "^" then "e" is one e
+// circumflex and Compose o e is oe.
+TEST(Tour, TypedTextFillsTheFieldAndEnterSendsIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string sent;
+    } cases[] = {
+        {{"--native"}, "Saisie : \xC3\xAA\xC3\xA9\xC5\x93z\n"},
+        {{}, "Saisie : \xC3\xAA\xC3\xA9\xC5\x93z\n"},
+    };
+    for (const Case& c : cases) {
+        TourRun tour;
+        tour.run.stdout_file = tour.dir.file("out.txt");
+        std::string layout = "DISPLAY=" + tour.run.display + " setxkbmap fr -option compose:ralt";
+        ASSERT_EQ(std::system(layout.c_str()), 0);
+        ASSERT_TRUE(tour.start(c.arguments));
+        tour.show("F5");
+        Screenshot before = tour.run.screenshot();
+        // Typed, then a typo taken back with Backspace.
+        tour.run.xdotool("key dead_circumflex e eacute Multi_key o e z x BackSpace");
+        Screenshot typed = tour.run.screenshot_when(
+            [&before](const Screenshot& shot) { return changed_pixels(before, shot, 250, 40, W, 95) > 50; });
+        EXPECT_GT(changed_pixels(before, typed, 250, 40, W, 95), 50) << "the field shows nothing typed";
+        tour.run.key("Return");
+        std::string sent;
+        for (int waited = 0; sent.find('\n') == std::string::npos && waited < 30000; waited += 50) {
+            pause_ms(50);
+            sent = tour.dir.read("out.txt");
+        }
+        EXPECT_EQ(sent, c.sent) << testing::PrintToString(c.arguments);
+        tour.quit();
+    }
+}
+
 // F7: thousands of pictures over the window, the line above them saying how
 // they are drawn and how long it takes; B switches to one call a picture.
 TEST(Tour, SpritesCoverTheWindowAndTheirLineSaysHowTheyAreDrawn) {

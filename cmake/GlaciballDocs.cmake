@@ -26,7 +26,19 @@ else()
   add_custom_target(docs DEPENDS ${GLACIBALL_DOCS_OUTPUT}/html/index.html)
 endif()
 # Installed when it was made (GLACIBALL_DOCS=ON, or the docs target built
-# first). The pages are static (no dynamic menus or sections), so the copy of
-# jQuery that Doxygen puts beside them stays out.
+# first). The pages are static (no dynamic menus or sections); only the search
+# box needs jQuery: installed to /usr (as the Debian package is), Debian's own
+# (libjs-jquery) through a relative link, as Debian has it; to any other
+# prefix, the copy Doxygen put beside the pages.
 install(DIRECTORY ${GLACIBALL_DOCS_OUTPUT}/html DESTINATION ${CMAKE_INSTALL_DOCDIR}-dev COMPONENT dev OPTIONAL
         PATTERN jquery.js EXCLUDE)
+install(CODE "
+  set(html \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}-dev/html)
+  if(EXISTS \${html}/index.html)
+    if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr/?$\")
+      message(STATUS \"Installing: \${html}/jquery.js (a link to libjs-jquery's)\")
+      file(CREATE_LINK ../../../javascript/jquery/jquery.js \${html}/jquery.js SYMBOLIC)
+    else()
+      file(INSTALL ${GLACIBALL_DOCS_OUTPUT}/html/jquery.js DESTINATION \${html})
+    endif()
+  endif()" COMPONENT dev)

@@ -146,9 +146,10 @@ in French.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME glaciball-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-# Static libraries: a program built on them links what they link.
+# Static libraries: a program built on them links what they link; the
+# reference's search box uses Debian's jQuery.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-  "freeglut3-dev, libglu1-mesa-dev, libgl-dev, libx11-dev, libxrandr-dev, libfreetype-dev, libjpeg-dev, libpng-dev, libsdl1.2-dev, libsdl-image1.2-dev, libsndfile1-dev, pkg-config")
+  "freeglut3-dev, libglu1-mesa-dev, libgl-dev, libx11-dev, libxrandr-dev, libfreetype-dev, libjpeg-dev, libpng-dev, libsdl1.2-dev, libsdl-image1.2-dev, libsndfile1-dev, pkg-config, libjs-jquery")
 set(CPACK_COMPONENT_DEV_DESCRIPTION "framework of the Glaciball game (static libraries and headers)
 A frame loop over GLUT, keyboard and mouse state, a frame clock, pictures
 into OpenGL textures, sprites, TrueType fonts, a sound bank, a graphics

@@ -1,6 +1,6 @@
 // clock.cpp: the frame clock: dt and fps from a monotonic counter.
 #include "frame/system_state.h"
-#include "platform/platform.h"
+#include "platform/counter_clock.h"
 
 SystemState system_state;
 float now_ms = 0;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "frame/input.h"
-#include "platform/platform.h"
+#include "platform/gamepad_decoder.h"
+#include "platform/gamepad_devices.h"
 
 Gamepad gamepads[pads::PAD_COUNT];
 float pad_stick_dead_zone = 0.25f;

@@ -5,7 +5,9 @@
 #include "frame/system_state.h"
 #include "frame/utils.h"
 #include "frame/window.h"
-#include "platform/platform.h"
+#include "platform/keyboard_snapshot.h"
+#include "platform/screen_metrics.h"
+#include "platform/x11_window.h"
 
 int32_t key_counters[256];
 std::string typed_text;

@@ -9,7 +9,10 @@
 #include "frame/input.h"
 #include "frame/utils.h"
 #include "frame/window.h"
-#include "platform/platform.h"
+#include "platform/display_modes.h"
+#include "platform/message_box.h"
+#include "platform/screen_metrics.h"
+#include "platform/x11_window.h"
 
 namespace {
 

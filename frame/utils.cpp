@@ -8,7 +8,11 @@
 #include <cstring>
 #include <exception>
 
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/file_replacement.h"
+#include "platform/os_path.h"
+#include "platform/program_location.h"
+#include "platform/terminal_text.h"
 
 TextUtils text_utils;
 PathUtils path_utils;

@@ -4,6 +4,22 @@
 /// live in three libraries: each block below names its library and source
 /// file, which a program links (Glaciball::Glaciball links them all).
 /// Call them through the objects: file_utils.file_exists(path), text_utils.to_lower(text).
+///
+/// Index of this file, in order (library: source file):
+///   fatal_error, end_uncaught_exceptions_as_fatal, LoadingFile, set_bytes  (frame: frame/utils.cpp)
+///   TextUtils   to_lower and the number texts                          (frame: frame/utils.cpp)
+///               trim, split, replace_all, the parsers, copies to chars  (syskit: syskit/text_helpers.cpp)
+///               rank_values, rank_int_values                            (gfxkit: gfxkit/sorting.cpp)
+///   char_to_lower                                                       (syskit: syskit/text_helpers.cpp)
+///   PathUtils   file_extension                                          (frame: frame/utils.cpp)
+///               file_name, directory_part, strip_extension, base_name   (syskit: syskit/paths_and_files.cpp)
+///   FileUtils   file_exists, data_file                                  (frame: frame/utils.cpp)
+///               framework_data_file                                     (frame: frame/framework_data.cpp)
+///               sizes, directories, listings, copies, renames, deletes  (syskit: syskit/paths_and_files.cpp)
+///               run_process, convert_for_console                        (syskit: syskit/command_runner.cpp)
+///   text_utils, path_utils, file_utils: the three objects
+///
+/// The example at the end reads a line of numbers beside the framework's font.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -110,9 +126,12 @@ struct FileUtils {
     /// prefix): "fonts/frost.txt" becomes, of the first where the file exists,
     /// $GLACIBALL_DATA_DIR/path (when set), PREFIX/share/glaciball/path for the
     /// nearest PREFIX at or above the program's folder (an install moved as a
-    /// whole, and the build tree, which keeps the fonts there too), and the
-    /// data folder of the prefix the framework was configured for. None: the
-    /// last (or the first, when the variable is set).
+    /// whole, and the build tree, which keeps the fonts there too), the data
+    /// folder of the prefix the library was installed to (/usr for the Debian
+    /// package, a --prefix install's own; the configured prefix's before an
+    /// install), and DIR/glaciball/path for each absolute DIR of
+    /// $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset or empty). None:
+    /// the installed prefix's (or $GLACIBALL_DATA_DIR's, when the variable is set).
     std::string framework_data_file(const std::string& path);
     //---- Files and directories (syskit: syskit/paths_and_files.cpp)
     int32_t file_size(const std::string& path);      ///< bytes; 0 when it cannot be read
@@ -141,3 +160,17 @@ struct FileUtils {
 extern TextUtils text_utils;
 extern PathUtils path_utils;
 extern FileUtils file_utils;
+
+/// @file
+/// @par Example: a line of numbers beside the framework's font, checked, cleaned and read.
+/// @code
+/// std::string path = file_utils.framework_data_file("fonts/frost.txt");  // wherever it was installed
+/// if (!file_utils.file_exists(path)) fatal_error(path);                   // ERROR.txt, then status 1
+/// std::string name = path_utils.base_name(path);                          // "frost"
+/// std::string line = "  12, 40 ,7 // size, height, gap\r\n";              // as a text file gives it
+/// text_utils.strip_comment(line);                                         // "  12, 40 ,7 "
+/// text_utils.trim(line);                                                  // "12, 40 ,7"
+/// std::vector<int32_t> values;
+/// text_utils.split_to_ints(line, ",", values);                            // {12, 40, 7}
+/// std::string shown = name + " " + text_utils.int_to_text(values[1]);     // "frost 40"
+/// @endcode

@@ -13,7 +13,9 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/display_connection.h"
+#include "platform/keyboard_snapshot.h"
+#include "platform/terminal_text.h"
 
 WindowSize window_size;
 NativeWindow native_window;

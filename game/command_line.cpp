@@ -7,7 +7,7 @@
 #include <string>
 
 #include "match/game_settings.h"
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 CommandLine command_line;
 

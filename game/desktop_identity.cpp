@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/program_location.h"
+#include "platform/window_identity.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 
 const ControlBinding DEFAULT_BINDINGS[ACTION_COUNT] = {
     {"up", keys::UP, pads::DPAD_UP},

@@ -10,6 +10,7 @@
 #include "match/drop_ball.h"
 #include "match/match_clock.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 #include "match/phases.h"
 #include "match/score_plate.h"
 #include "match/sound_cues.h"

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "frame/system_state.h"
 #include "match/drop_ball.h"
 #include "match/match_clock.h"
 #include "match/sound_cues.h"
@@ -63,15 +62,6 @@ void rebound(float position, float& v, float limit) {
 }
 
 }  // namespace
-
-void advance(int32_t& coordinate, float speed) {
-    // Wide intermediates: 50 x dt x speed is exact, so a dt just below 0.02
-    // gives a step just short of 3 at speed 3, which truncation makes 2 up and 3 down.
-    double moved = double(coordinate) + 50.0 * double(system_state.dt) * double(speed);
-    coordinate = int32_t(moved);
-}
-
-void advance_by(int32_t& coordinate, float speed) { advance(coordinate, speed); }
 
 void place_teams() {
     for (int32_t i = 0; i < TEAM_SIZE; ++i) {
@@ -143,10 +133,4 @@ void set_marks_and_patrols(Player& player, int32_t right_in_left_half, int32_t r
     player.patrol_c = patrol_c;
     player.left_in_left_half = left_in_left_half;
     player.patrol_d = patrol_d;
-}
-
-double ball_distance(const Ball& b, double x, double y) {
-    double dx = double(b.x) - x;
-    double dy = double(b.y) - y;
-    return std::sqrt(dx * dx + dy * dy);
 }

@@ -1,5 +1,6 @@
 // match_state.h: the match records (players, teams, ball), the kick-off
-// formation, the one movement step of every player, and the marking slots.
+// formation, the ball's motion and the marking slots (a player's movement,
+// from the one step advance up, is in match/movement.h).
 #pragma once
 #include <cstdint>
 
@@ -44,12 +45,6 @@ extern Ball ball;
 extern int32_t ball_holder;      // id of the last player who touched the ball; 0 at start
 extern int32_t selected_player;  // index of the left player the user runs; 5 at start
 
-// Moves a coordinate by 50 x dt x speed (speed in pixels per fiftieth of a
-// second), truncated toward zero.
-void advance(int32_t& coordinate, float speed);
-// The same step as a stand-alone operation (kept for programs that call it).
-void advance_by(int32_t& coordinate, float speed);
-
 void place_teams();  // both teams in the kick-off formation with their defaults
 // place_teams, the ball at kick-off, a new drop-ball watch and the match clock at 0:00.
 void start_match();
@@ -68,6 +63,3 @@ void update_left_marks(Player& player);   // the left team's two marking slots
 void set_marks_and_patrols(Player& player, int32_t right_in_left_half, int32_t right_in_right_half, int32_t patrol_a,
                            int32_t patrol_b, int32_t left_in_right_half, int32_t patrol_c, int32_t left_in_left_half,
                            int32_t patrol_d);
-
-// Distance from the ball to the point (x, y).
-double ball_distance(const Ball& b, double x, double y);

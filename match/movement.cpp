@@ -1,5 +1,10 @@
-// movement.cpp: approach, go_to, chase, patrol and the push-back steps.
+// movement.cpp: the one step advance, the ball's distance, approach, go_to,
+// chase, patrol and the push-back steps.
 #include "match/movement.h"
+
+#include <cmath>
+
+#include "frame/system_state.h"
 
 namespace {
 
@@ -10,6 +15,21 @@ bool within(const Player& p, int32_t cx, int32_t cy, int32_t radius) {
 }
 
 }  // namespace
+
+void advance(int32_t& coordinate, float speed) {
+    // Wide intermediates: 50 x dt x speed is exact, so a dt just below 0.02
+    // gives a step just short of 3 at speed 3, which truncation makes 2 up and 3 down.
+    double moved = double(coordinate) + 50.0 * double(system_state.dt) * double(speed);
+    coordinate = int32_t(moved);
+}
+
+void advance_by(int32_t& coordinate, float speed) { advance(coordinate, speed); }
+
+double ball_distance(const Ball& b, double x, double y) {
+    double dx = double(b.x) - x;
+    double dy = double(b.y) - y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 void approach(int32_t& coordinate, double target, float speed, Order order) {
     if (order == Order::LOW_FIRST) {

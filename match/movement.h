@@ -1,5 +1,7 @@
-// movement.h: the movement primitives of the rule-driven players of both teams.
-// Every move is one advance on one axis; each test sees the result of the one before.
+// movement.h: a player's movement: the one step advance that every move of
+// every player is made of, the ball's distance that the rules test, and the
+// primitives of the rule-driven players of both teams. Every move is one
+// advance on one axis; each test sees the result of the one before.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +13,14 @@ const float KEEPER_SPEED = 5;     // a keeper going home
 const float EDGE_PUSH = 6;        // back inside the pitch, per frame
 const float GOAL_MOUTH_PUSH = 8;  // away from a goal centre, per frame
 const int32_t LEFT_GOAL_X = 50, RIGHT_GOAL_X = 964, GOAL_Y = 384;  // the goal centres the pushes avoid
+
+// Moves a coordinate by 50 x dt x speed (speed in pixels per fiftieth of a
+// second), truncated toward zero.
+void advance(int32_t& coordinate, float speed);
+// The same step as a stand-alone operation (kept for programs that call it).
+void advance_by(int32_t& coordinate, float speed);
+// Distance from the ball to the point (x, y).
+double ball_distance(const Ball& b, double x, double y);
 
 // Which side of a target an approach settles on: it tests this side first.
 enum class Order { LOW_FIRST, HIGH_FIRST };

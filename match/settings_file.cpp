@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 #include "syskit/file_records.h"
 #include "syskit/key_value_file.h"
 

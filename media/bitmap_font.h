@@ -47,7 +47,7 @@ struct BitmapFont {
 
 /// Reads name + ".txt" into the glyphs and the four maxima (reset first), then
 /// replaces the sheet texture by name + ".bmp" and sets the sheet size. A missing
-/// file ends through fatal_error with its path and " non trouv\\xE9", the
+/// file ends through fatal_error with its path and " non trouv\xE9", the
 /// description tested first, before anything of the record changes. A broken
 /// pair ends through fatal_error too: "\<name>.txt: is empty", "\<name>.txt: no
 /// glyphs" (no glyph line read), "\<name>.txt: no glyph has a width" (every

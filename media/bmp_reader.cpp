@@ -14,7 +14,7 @@
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "media/image.h"
-#include "platform/platform.h"
+#include "platform/os_path.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
 
 std::string load_file_bytes(const std::string& path, std::string& bytes, uint64_t most, uint64_t* whole_size) {
     bytes.clear();

@@ -13,7 +13,8 @@
 #include "frame/canvas.h"
 #include "media/detail/glyph_raster.h"
 #include "media/detail/texture_upload.h"
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
 
 namespace {
 

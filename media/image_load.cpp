@@ -12,7 +12,6 @@
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
 #include "media/image.h"
-#include "platform/platform.h"
 
 namespace {
 

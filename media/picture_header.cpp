@@ -14,7 +14,6 @@
 
 #include "media/detail/picture_readers.h"
 #include "media/detail/texture_upload.h"
-#include "platform/platform.h"
 
 namespace {
 

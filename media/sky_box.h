@@ -31,7 +31,7 @@ struct SkyBox {
 /// Scheme 1: folder + name + "1.jpg" to "6.jpg" for back, right, front, left, up, down.
 /// Scheme 2: the same with 5 down and 6 up. Any other scheme loads nothing.
 /// Faces are opaque. A missing first file ends through fatal_error with its path
-/// and " pas trouv\\xE9"; a later missing file ends with its path.
+/// and " pas trouv\xE9"; a later missing file ends with its path.
 /// For schemes 1 and 2, character i of turns (digit 0-3; others taken modulo 4)
 /// sets quarter_turns[i]; a shorter text sets only the faces it covers, "" none.
 void load_sky_box(SkyBox& sky, const std::string& folder, const std::string& name, int32_t scheme,

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frame/utils.h"
+#include "platform/os_path.h"
 
 SoundBank sound_bank;
 

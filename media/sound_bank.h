@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/sound_mixer.h"
 
 const int SOUND_SLOTS = 500;
 

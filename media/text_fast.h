@@ -2,7 +2,7 @@
 /// text_fast.h: the fast text path of TrueType fonts: UTF-8 text drawn in one
 /// batch from the font's glyph atlas (media/glyph_atlas.h), beside draw_text,
 /// which keeps drawing Latin-1 bytes through its display lists.
-/// With a font made by create_font: draw_text_fast(font, x, y, "\\xC3\\xA9t\\xC3\\xA9", 1)
+/// With a font made by create_font: draw_text_fast(font, x, y, "\xC3\xA9t\xC3\xA9", 1)
 /// each frame; the first call for a font builds its atlas.
 /// Code points U+000B-U+00FF draw the font's glyphs of those codes, placed and
 /// shaded as draw_text draws the same Latin-1 bytes; U+0000-U+000A draw nothing

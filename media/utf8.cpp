@@ -1,7 +1,7 @@
 // utf8.cpp: UTF-8 decoding with invalid bytes replaced, and Latin-1 into UTF-8.
 #include "media/utf8.h"
 
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 uint32_t next_code_point(const char*& p, const char* end) {
     auto byte = [](const char* at) { return static_cast<unsigned char>(*at); };

@@ -1,5 +1,5 @@
 // console_code_page.cpp: the accented Latin-1 letters and their console code-page bytes.
-#include "platform/platform.h"
+#include "platform/console_code_page.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // counter_clock.cpp: the monotonic tick counter behind the frame clock.
-#include "platform/platform.h"
+#include "platform/counter_clock.h"
 
 #include <time.h>
 

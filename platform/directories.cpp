@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
 
 bool create_directory(const std::string& path) { return mkdir(os_path(path).c_str(), 0777) == 0; }
 

@@ -3,7 +3,7 @@
 // of the default display (GLUT's among them) gets that same connection,
 // because this file's XOpenDisplay takes the place of the X library's in
 // the program. A display that refuses for a moment is tried again.
-#include "platform/platform.h"
+#include "platform/display_connection.h"
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>

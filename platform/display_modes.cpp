@@ -2,7 +2,8 @@
 // back when the process ends: through exit, on TERM, INT, HUP and QUIT, and
 // when the X connection breaks. KILL (which nothing can catch) and the
 // signals of a crash leave the changed mode behind.
-#include "platform/platform.h"
+#include "platform/display_modes.h"
+#include "platform/display_connection.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>

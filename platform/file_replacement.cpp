@@ -8,7 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "platform/file_replacement.h"
+#include "platform/os_path.h"
 
 FILE* begin_replacement(const std::string& path, FileReplacement& replacement) {
     replacement = FileReplacement();

@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/counter_clock.h"
+#include "platform/directories.h"
+#include "platform/gamepad_decoder.h"
+#include "platform/gamepad_devices.h"
+#include "platform/terminal_text.h"
 
 namespace pads {
 

@@ -1,5 +1,5 @@
 // gl_functions.cpp: entry points of GL extensions, looked up by name.
-#include "platform/platform.h"
+#include "platform/gl_functions.h"
 
 #include <GL/glx.h>
 

@@ -9,7 +9,6 @@
 #include <dlfcn.h>
 
 #include "platform/detail/input_method.h"
-#include "platform/platform.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/keyboard_snapshot.h"
+#include "platform/terminal_text.h"
 
 namespace {
 

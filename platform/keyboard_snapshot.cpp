@@ -2,9 +2,10 @@
 // and by the native window's X key events. GLUT reports ordinary keys as
 // characters and the others as special codes, X as key symbols; all are
 // translated here into the one virtual-key space of the key table.
+#include "platform/keyboard_snapshot.h"
 #include "platform/detail/input_method.h"
 #include "platform/key_codes.h"
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 #include <GL/freeglut.h>
 #include <X11/keysym.h>

@@ -1,6 +1,8 @@
 // message_box.cpp: a small modal X dialog with a text and an OK button.
+#include "platform/message_box.h"
 #include "platform/detail/x11_error_trap.h"
-#include "platform/platform.h"
+#include "platform/display_connection.h"
+#include "platform/terminal_text.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

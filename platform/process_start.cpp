@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
+#include "platform/process_start.h"
+#include "platform/program_location.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/platform.h"
+#include "platform/program_location.h"
 
 std::string executable_directory() {
     std::string buffer(256, '\0');

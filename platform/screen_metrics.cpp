@@ -1,5 +1,6 @@
 // screen_metrics.cpp: the desktop size, asked of the process's display connection.
-#include "platform/platform.h"
+#include "platform/screen_metrics.h"
+#include "platform/display_connection.h"
 
 #include <X11/Xlib.h>
 

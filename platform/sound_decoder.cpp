@@ -1,5 +1,8 @@
 // sound_decoder.cpp: audio files read through libsndfile as stereo float frames.
-#include "platform/platform.h"
+#include "platform/sound_decoder.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
+#include "platform/sound_mixer.h"
 
 #include <sndfile.h>
 

@@ -1,7 +1,9 @@
 // sound_mixer.cpp: channels playing decoded sounds, mixed to 16-bit stereo
 // with linear resampling to the output's rate. One lock guards the channels:
 // the calls take it on the caller's thread, the output's pull on its own.
-#include "platform/platform.h"
+#include "platform/sound_mixer.h"
+#include "platform/sound_decoder.h"
+#include "platform/sound_output.h"
 
 #include <algorithm>
 #include <cstring>

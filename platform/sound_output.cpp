@@ -1,7 +1,8 @@
 // sound_output.cpp: mixed frames to the audio device through SDL's callback,
 // or, when no device opens, to a thread that pulls them in real time and
 // drops them, so that positions still move as they would with sound.
-#include "platform/platform.h"
+#include "platform/sound_output.h"
+#include "platform/sound_mixer.h"
 
 #include <SDL/SDL.h>
 

@@ -1,6 +1,6 @@
 // terminal_text.cpp: messages for standard error in the encoding of the terminal they end up
 // in, with the control characters they carry shown as text.
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string>
 
-#include "platform/platform.h"
+#include "platform/window_identity.h"
 
 bool set_window_identity(const char* name, const std::vector<WindowIcon>& icons) {
     Display* display = glXGetCurrentDisplay();

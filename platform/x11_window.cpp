@@ -1,8 +1,10 @@
 // x11_window.cpp: top-level X windows with a GLX context, and their events
 // taken as window messages.
+#include "platform/x11_window.h"
 #include "platform/detail/input_method.h"
 #include "platform/detail/x11_error_trap.h"
-#include "platform/platform.h"
+#include "platform/display_connection.h"
+#include "platform/keyboard_snapshot.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>

@@ -2,7 +2,9 @@
 #include "syskit/command_runner.h"
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/console_code_page.h"
+#include "platform/directories.h"
+#include "platform/process_start.h"
 #include "syskit/file_records.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/os_path.h"
+#include "platform/terminal_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/file_replacement.h"
 #include "syskit/file_records.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include <climits>
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/directories.h"
+#include "platform/os_path.h"
 #include "syskit/file_records.h"
 
 namespace {

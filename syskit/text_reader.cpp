@@ -2,7 +2,7 @@
 #include "syskit/text_reader.h"
 
 #include "frame/utils.h"
-#include "platform/platform.h"
+#include "platform/os_path.h"
 #include "syskit/file_records.h"
 
 namespace {

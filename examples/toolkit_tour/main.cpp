@@ -22,7 +22,7 @@
 #include "media/text_fast.h"
 #include "media/utf8.h"
 #include "platform/key_codes.h"
-#include "platform/platform.h"
+#include "platform/terminal_text.h"
 
 namespace fs = std::filesystem;
 
@@ -61,12 +61,12 @@ bool full_screen = false;  // asked by F11; the display may refuse the mode itse
 int scene = -1;
 bool started[TOUR_SCENE_COUNT];
 
-// The assets installed beside the program (DIR/bin/toolkit_tour reads
-// DIR/share/glaciball/toolkit_tour), or else those of the source tree.
+// The assets installed with the framework's data, found as its font is
+// (DIR/bin/toolkit_tour reads DIR/share/glaciball/toolkit_tour), or else
+// those of the source tree.
 std::string default_asset_folder() {
-    fs::path installed = fs::path(executable_directory()).parent_path() / "share" / "glaciball" / "toolkit_tour";
-    std::error_code error;
-    if (fs::is_directory(installed, error)) return installed.string();
+    std::string font = file_utils.framework_data_file("toolkit_tour/KG.ttf");
+    if (file_utils.file_exists(font)) return fs::path(font).parent_path().string();
     return TOUR_SOURCE_ASSETS;
 }
 

@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/console_code_page.h"
+#include "platform/directories.h"
+#include "platform/program_location.h"
+#include "platform/terminal_text.h"
 
 namespace {
 

@@ -234,8 +234,9 @@ TEST(DataFile, WorkingDirectoryFirstThenBesideTheExecutable) {
 
 // The framework's data: $GLACIBALL_DATA_DIR when it holds the file, else
 // share/glaciball above the program (the build tree keeps the fonts there),
-// else the configured prefix's; a file found nowhere gets the path where the
-// variable, or else the configured prefix, would have it.
+// else the prefix's the library was installed to (for this build's library,
+// the configured one), else $XDG_DATA_DIRS; a file found nowhere gets the path
+// where the variable, or else the installed prefix, would have it.
 TEST(FrameworkDataFile, OverrideThenAboveTheProgramThenTheConfiguredPrefix) {
     TempDir dir;
     dir.write("data/fonts/frost.txt", "a font of the user's");
@@ -262,6 +263,48 @@ TEST(FrameworkDataFile, OverrideThenAboveTheProgramThenTheConfiguredPrefix) {
             << (c.variable ? c.variable : "unset") << " " << c.path;
     }
     unsetenv("GLACIBALL_DATA_DIR");
+}
+
+// After the installed prefix: glaciball/ of each folder of $XDG_DATA_DIRS in
+// turn, relative and empty entries left out; the data above the program and
+// $GLACIBALL_DATA_DIR still come first.
+TEST(FrameworkDataFile, ThenEachFolderOfXdgDataDirs) {
+    TempDir dir;
+    dir.write("first/glaciball/fonts/both.txt", "");
+    dir.write("second/glaciball/fonts/both.txt", "");
+    dir.write("second/glaciball/fonts/second.txt", "");
+    dir.write("second/glaciball/fonts/frost.txt", "");
+    dir.write("relative/glaciball/fonts/relative.txt", "");
+    dir.write("data/fonts/second.txt", "");
+    const std::string build = BUILD_DATA_DIR, configured = CONFIGURED_DATA_DIR;
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);  // where the relative entry would lead
+    struct Case {
+        const char* variable;  // GLACIBALL_DATA_DIR under dir; nullptr: unset
+        const char* path;
+        std::string found;
+    } cases[] = {
+        {nullptr, "fonts/both.txt", dir.file("first/glaciball/fonts/both.txt")},
+        {nullptr, "fonts/second.txt", dir.file("second/glaciball/fonts/second.txt")},
+        {nullptr, "fonts/frost.txt", build + "/fonts/frost.txt"},
+        {"data", "fonts/second.txt", dir.file("data/fonts/second.txt")},
+        {nullptr, "fonts/relative.txt", configured + "/fonts/relative.txt"},
+        {"data", "fonts/relative.txt", dir.file("data/fonts/relative.txt")},
+    };
+    const std::string folders = "relative::" + dir.file("first") + ":" + dir.file("second") + ":";
+    setenv("XDG_DATA_DIRS", folders.c_str(), 1);
+    for (const Case& c : cases) {
+        if (c.variable)
+            setenv("GLACIBALL_DATA_DIR", dir.file(c.variable).c_str(), 1);
+        else
+            unsetenv("GLACIBALL_DATA_DIR");
+        EXPECT_EQ(file_utils.framework_data_file(c.path), c.found)
+            << (c.variable ? c.variable : "unset") << " " << c.path;
+    }
+    unsetenv("GLACIBALL_DATA_DIR");
+    unsetenv("XDG_DATA_DIRS");
+    ASSERT_EQ(chdir(saved), 0);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 # its computed dependencies; the framework's libraries, headers and package
 # files in -dev; the toolkit tour and its man page in -tour. lintian must
 # accept all three without an error or a warning (the overrides, each with
-# its reason, are in packaging/lintian-overrides.in).
-#   debian_packages.sh BUILD_DIR WORK_DIR VERSION   (VERSION: the Debian one, 0.2.0-1)
+# its reason, are in packaging/lintian-overrides.in). A program built against
+# the unpacked -dev finds the framework's font in /usr and through XDG_DATA_DIRS.
+#   debian_packages.sh BUILD_DIR WORK_DIR VERSION CXX_FLAGS...   (VERSION: the Debian one, 0.2.0-1)
 set -euo pipefail
 build="$1" work="$2" version="$3"
+shift 3
 rm -rf "$work"
 mkdir -p "$work"
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
@@ -39,7 +41,11 @@ expect_contents "$dev" ./usr/include/glaciball/media/font.h ./usr/lib/glaciball/
   ./usr/lib/cmake/Glaciball/GlaciballConfig.cmake ./usr/lib/cmake/Glaciball/GlaciballConfigVersion.cmake \
   "./usr/lib/$multiarch/pkgconfig/glaciball.pc" ./usr/libexec/glaciball/glaciball-batch \
   ./usr/share/glaciball/fonts/frost.txt ./usr/share/doc/glaciball-dev/html/index.html \
-  ./usr/share/doc/glaciball-dev/html/window_8h.html
+  ./usr/share/doc/glaciball-dev/html/window_8h.html ./usr/share/doc/glaciball-dev/html/search/search.js
+# The reference's search box runs on Debian's jQuery.
+grep -qF './usr/share/doc/glaciball-dev/html/jquery.js -> ../../../javascript/jquery/jquery.js' <<<"$(dpkg-deb --contents "$dev")" ||
+  fail "the reference's jquery.js is not a link to libjs-jquery's"
+grep -q "libjs-jquery" <<<"$(dpkg-deb --field "$dev" Depends)" || fail "-dev does not depend on libjs-jquery"
 expect_contents "$tour" ./usr/bin/toolkit_tour ./usr/share/glaciball/toolkit_tour/KG.ttf \
   ./usr/share/man/man1/toolkit_tour.1.gz
 # Each package has its copyright notice, changelog and lintian overrides.
@@ -85,6 +91,22 @@ status=0
 (cd "$work/empty" && timeout 3 "$work/root/usr/games/glaciball" 2>"$work/game.err") || status=$?
 [ "$status" -eq 124 ] || fail "the packaged game ended with status $status: $(cat "$work/game.err")"
 [ ! -e "$work/empty/ERROR.txt" ] || fail "the packaged game wrote ERROR.txt: $(cat "$work/empty/ERROR.txt")"
+
+# A program built against the unpacked -dev, outside it and outside the build
+# tree (whose share/glaciball it would find), without GLACIBALL_DATA_DIR: the
+# library names /usr's data folder, and XDG_DATA_DIRS leads to the unpacked one.
+dpkg-deb -x "$dev" "$work/dev_root"
+program="$(mktemp -d)"
+trap 'rm -rf "$program"' EXIT
+# shellcheck disable=SC2046
+g++ -std=c++17 "$@" "$(dirname "$0")/data_file.cpp" -o "$program/data" \
+  $(PKG_CONFIG_PATH="$work/dev_root/usr/lib/$multiarch/pkgconfig" pkg-config --cflags --libs glaciball)
+found="$(env -u GLACIBALL_DATA_DIR XDG_DATA_DIRS="$work/empty" "$program/data")"
+[ "$found" = /usr/share/glaciball/fonts/frost.txt ] || fail "the packaged library does not name /usr's data: '$found'"
+# (A machine with glaciball-dev installed finds /usr's font first.)
+found="$(env -u GLACIBALL_DATA_DIR XDG_DATA_DIRS="$work/dev_root/usr/share" "$program/data")"
+[ -f /usr/share/glaciball/fonts/frost.txt ] || [ "$found" = "$work/dev_root/usr/share/glaciball/fonts/frost.txt" ] ||
+  fail "through XDG_DATA_DIRS, the unpacked -dev's font is not found: '$found'"
 
 # apt takes both packages as they are (a simulation: nothing is installed).
 apt-get install --simulate "$game" "$dev" "$tour" >"$work/apt.log" 2>&1 ||

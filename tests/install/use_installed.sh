@@ -3,13 +3,15 @@
 # pkg-config gives: one of the system toolkit, and runs it from a copy of the
 # prefix moved elsewhere (it finds the console tools from where it is); one
 # that asks where the framework's data is, run from the moved prefix, from a
-# folder outside any prefix, and with GLACIBALL_DATA_DIR set; and
+# folder outside any prefix (it finds the prefix installed to), and with
+# GLACIBALL_DATA_DIR set; and
 # one of the graphics toolkit alone, whose camera reads its text through the
 # system toolkit, so that the libraries must come in link order.
 #   use_installed.sh PREFIX CXX_FLAGS...
 set -euo pipefail
 prefix="$1"
 shift
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -49,16 +51,8 @@ if [ "$(cat "$work/run/ran.txt" 2>/dev/null)" != "ran through the batch runner" 
   exit 1
 fi
 
-cat >"$work/data.cpp" <<'PROGRAM'
-#include <cstdio>
-#include "frame/utils.h"
-int main() {
-    std::printf("%s\n", file_utils.framework_data_file("fonts/frost.txt").c_str());
-    return 0;
-}
-PROGRAM
 # shellcheck disable=SC2046
-g++ -std=c++17 "$@" "$work/data.cpp" -o "$work/moved/bin/data" \
+g++ -std=c++17 "$@" "$here/data_file.cpp" -o "$work/moved/bin/data" \
   $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs glaciball)
 mkdir "$work/elsewhere"
 cp "$work/moved/bin/data" "$work/elsewhere/data"
@@ -66,12 +60,10 @@ found="$("$work/moved/bin/data")"
 [ "$found" = "$work/moved/share/glaciball/fonts/frost.txt" ] || { echo "from the moved prefix: '$found'"; exit 1; }
 found="$(GLACIBALL_DATA_DIR="$prefix/share/glaciball" "$work/elsewhere/data")"
 [ "$found" = "$prefix/share/glaciball/fonts/frost.txt" ] || { echo "with GLACIBALL_DATA_DIR: '$found'"; exit 1; }
-found="$("$work/elsewhere/data")"
-# The data folder of the prefix the framework was configured for.
-if [[ "$found" == "$work"/* || "$found" != /*/share/glaciball/fonts/frost.txt ]]; then
-  echo "outside any prefix: '$found'"
-  exit 1
-fi
+# The data folder of the prefix the framework was installed to, without
+# GLACIBALL_DATA_DIR and whatever XDG_DATA_DIRS says.
+found="$(env -u GLACIBALL_DATA_DIR XDG_DATA_DIRS="$work/elsewhere" "$work/elsewhere/data")"
+[ "$found" = "$prefix/share/glaciball/fonts/frost.txt" ] || { echo "outside any prefix: '$found'"; exit 1; }
 
 cat >"$work/camera.cpp" <<'PROGRAM'
 #include <cstdio>

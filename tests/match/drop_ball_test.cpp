@@ -8,6 +8,7 @@
 
 #include "match/drop_ball.h"
 #include "match/match_frame.h"
+#include "match/movement.h"
 #include "match/sound_cues.h"
 #include "tests/match/screen_fixture.h"
 

@@ -1,4 +1,4 @@
-// The match records, the movement step, the kick-off, the ball's motion and the marking slots.
+// The match records, the kick-off, the ball's motion and the marking slots.
 #include <cstddef>
 
 #include "match/match_state.h"
@@ -14,32 +14,6 @@ TEST(PlayerRecord, FieldsInTheirOrder) {
     EXPECT_EQ(offsetof(Player, left_in_right_half), 22 * 4u);
     EXPECT_EQ(offsetof(Player, left_in_left_half), 23 * 4u);
     EXPECT_EQ(offsetof(Player, patrol_d), 25 * 4u);
-}
-
-TEST(Advance, TruncatesTowardZero) {
-    struct Case {
-        float dt, speed;
-        int32_t from, to;
-    };
-    const Case cases[] = {
-        // clang-format off
-        {0.02f, 3, 100, 102},   {0.02f, -3, 100, 97},  // 2.99999994: short of 3
-        {0.02f, 5, 100, 104},   {0.02f, -5, 100, 95},
-        {0.01f, 3, 100, 101},   {0.01f, -3, 100, 98},  // 1.5 pixels
-        {0.02f, -8, 974, 966},  {0.02f, 8, 140, 147},
-        {0.1f, 5, 1020, 1045},  {0.1f, -6, 1045, 1014},
-        {0.02f, 3, -10, -7},    {0.02f, -3, -10, -12},  // toward zero below it too
-        // clang-format on
-    };
-    for (const Case& c : cases) {
-        system_state.dt = c.dt;
-        int32_t x = c.from;
-        advance(x, c.speed);
-        EXPECT_EQ(x, c.to) << "dt " << c.dt << " speed " << c.speed << " from " << c.from;
-        int32_t y = c.from;
-        advance_by(y, c.speed);
-        EXPECT_EQ(y, c.to);
-    }
 }
 
 struct KickOff : MatchTest {};

@@ -11,6 +11,7 @@
 #include "match/drop_ball.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
+#include "match/movement.h"
 #include "match/phases.h"
 #include "platform/platform.h"
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_window.h"
+#include "bench/match_scene.h"
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
@@ -18,28 +19,10 @@
 
 namespace {
 
-const int FRAMES_PER_MATCH = 1500;  // a new kick-off now and then keeps the play varied
-
-void new_match() {
-    start_match();
-    game_phase = 1;
-    system_state.dt = 0.02f;
-}
-
 // The benchmark's argument: 1 player, or 2 (the second on the keys, joined long ago).
 void set_players(const benchmark::State& state) {
     reset_second_player();
     if (state.range(0) == 2) second_player = SecondPlayer{true, -1, 5, -1e9f, -1, -1};
-}
-
-// Goals are put back on the centre spot as the phase dispatch would.
-void after_frame(int& frames) {
-    if (game_phase == 3 || game_phase == 4) handle_goal();
-    game_phase = 1;
-    if (++frames == FRAMES_PER_MATCH) {
-        new_match();
-        frames = 0;
-    }
 }
 
 void BM_MatchFrameLogic(benchmark::State& state) {

@@ -63,10 +63,15 @@ void touch_ball(Player& player) {
 }
 
 void draw_player(const Player& player) {
+    draw_player_picture(player.id, float(player.x), float(player.y), pointer_over(player),
+                        player.index == selected_player && player.side == 0);
+}
+
+void draw_player_picture(int32_t id, float x, float y, bool under_pointer, bool users) {
     glColor3f(1, 1, 1);
-    if (pointer_over(player)) glColor3f(1, 0, 0);
-    if (player.index == selected_player && player.side == 0) glColor3f(0, 1, 1);
-    draw_image(image_table[player.id + 1], float(player.x), float(player.y), SPRITE_SCALE, SPRITE_SCALE, 0);
+    if (under_pointer) glColor3f(1, 0, 0);
+    if (users) glColor3f(0, 1, 1);
+    draw_image(image_table[id + 1], x, y, SPRITE_SCALE, SPRITE_SCALE, 0);
     glColor3f(1, 1, 1);
     draw_second_man_mark(player);
 }

@@ -18,5 +18,8 @@ void shot_direction(const Player& player, double& dx, double& dy);
 // The player's picture at a quarter size: red under the pointer, cyan for the
 // user's player; a cyan ring around the second player's man.
 void draw_player(const Player& player);
+// Player id's picture at (x, y), a quarter size: red under the pointer, cyan
+// (over red) for the user's player; white is current afterwards.
+void draw_player_picture(int32_t id, float x, float y, bool under_pointer, bool users);
 // The ball's picture at a quarter size in the current colour.
 void draw_ball(const Ball& b);

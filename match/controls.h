@@ -22,6 +22,7 @@ enum Action : int {
     ACTION_MUTE,         // M
     ACTION_FULL_SCREEN,  // F11
     ACTION_SHOT,         // Y, north: the holder shoots the way he runs
+    ACTION_KEEP_REPLAY,  // R, right shoulder: writes the last goal's replay to a file
     ACTION_COUNT
 };
 

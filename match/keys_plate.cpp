@@ -154,6 +154,7 @@ std::vector<KeysPlateRow> keys_plate_rows() {
         {"Plein \xE9"
          "cran",
          key_of(ACTION_FULL_SCREEN), pad_of(ACTION_FULL_SCREEN)},
+        {"Garder le ralenti", key_of(ACTION_KEEP_REPLAY), pad_of(ACTION_KEEP_REPLAY)},
         {"Joueur 2 (\xE0 droite)", second_player_keys(), plate_pad_name(control_bindings[ACTION_CONFIRM].pad_button)},
     };
 }

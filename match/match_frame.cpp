@@ -30,7 +30,7 @@ void play_frame(bool drawing) {
     // Both tests run; the rest of the frame runs in full either way.
     if (ball_distance(ball, 51, 384) <= GOAL_RADIUS) game_phase = 3;
     if (ball_distance(ball, 963, 384) <= GOAL_RADIUS) game_phase = 4;
-    if (drawing) draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    if (drawing) draw_pitch();
     // Each player is drawn after his move and before his touch; the ball moves
     // after all twelve, so every touch sees it where the last frame left it.
     const Ball before_touches = ball;
@@ -70,12 +70,14 @@ void play_frame(bool drawing) {
 
 }  // namespace
 
+void draw_pitch() { draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0); }
+
 void run_match_frame() { play_frame(true); }
 
 void run_match_logic() { play_frame(false); }
 
 void draw_match_picture() {
-    draw_image_at_corner(image_table[PITCH_SLOT], 0, 0, 1, 1, 0);
+    draw_pitch();
     for (const Player& p : right_team) draw_player(p);
     for (const Player& p : left_team) draw_player(p);
     draw_ball(ball);

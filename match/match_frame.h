@@ -1,5 +1,6 @@
 // match_frame.h: one frame of the match, in its fixed order.
 #pragma once
+#include <cstdint>
 
 // Goal test, pitch, the right team then the left team (each player's rules,
 // sprite, ball touch and marking slots), the ball, the clock, Space, the score plate.
@@ -8,3 +9,5 @@ void run_match_frame();
 void run_match_logic();
 // The match as it stands, drawn without a step of play: pitch, players, ball, score plate.
 void draw_match_picture();
+// The pitch picture over the whole drawing area.
+void draw_pitch();

@@ -14,6 +14,7 @@
 #include "match/match_clock.h"
 #include "match/match_frame.h"
 #include "match/match_state.h"
+#include "match/replay_record.h"
 #include "match/sound_cues.h"
 #include "media/font.h"
 #include "media/sprite.h"
@@ -35,7 +36,10 @@ const int MENU_NEW = 0, MENU_RESUME = 1, MENU_QUIT = 2;
 
 void run_game_phase() {
     if (game_phase == 0) draw_title_screen();
-    if (game_phase == 1) run_match_frame();
+    if (game_phase == 1) {
+        run_match_frame();
+        record_replay_frame();
+    }
     if (game_phase == 3) {
         cue_sound(CUE_COMPUTER_GOAL);
         handle_goal();

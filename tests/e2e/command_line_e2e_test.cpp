@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "match/replay_file.h"
 #include "tests/support/program_run.h"
+#include "tests/support/replay_clips.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
         {"--help", 0, "Usage: glaciball [--fullscreen]"},
         {"-h", 0, "--version        print the version and exit"},
         {"--help", 0, "--minutes N      a match lasts N minutes"},
+        {"--help", 0, "R keeps the last goal's replay in $XDG_DATA_HOME/glaciball/replays/"},
+        {"--help", 0, "RB keeps\nthe replay"},
         {"--version", 0, "glaciball 0."},
         {"--bad", 2, "glaciball: unknown option '--bad'\nTry 'glaciball --help'."},
         {"stray", 2, "glaciball: unexpected argument 'stray'"},
@@ -57,6 +63,47 @@ TEST(CommandLine, HelpVersionAndABadOptionNeedNoDisplay) {
         EXPECT_EQ(o.out.find("graphical display"), std::string::npos) << c.args;
         EXPECT_EQ(o.out.find('\x1b'), std::string::npos) << c.args;
     }
+}
+
+// A damaged or foreign replay is refused before anything else is done: no
+// display needed, no file written, status 1, the file named with why.
+TEST(CommandLine, ADamagedReplayIsRefusedNamedWithWhy) {
+    const std::string good = replay_bytes(made_up_clip(2, [](ReplayFrame& f, int32_t) { f.dt = 0.02f; }));
+    std::string version = good, count = good, record = good;
+    version[8] = 7;
+    count[19] = char(0x7F);
+    record[12] = 100;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", "", "is empty"},
+        {"cut", good.substr(0, good.size() - 10), "is cut short: 246 bytes, not 256"},
+        {"version", version, "is a replay of version 7, not 1"},
+        {"count", count, "holds 2130706434 frames, not 1 to 1024"},
+        {"record", record, "has frame records of 100 bytes, not 112"},
+        {"foreign", "P6\n4 4\n255\n" + std::string(48, 'x'), "is not a Glaciball replay"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::string path = dir.file(std::string(c.name) + ".replay");
+        dir.write(std::string(c.name) + ".replay", c.bytes);
+        Outcome o = run_shell("cd " + dir.path + " && env -u DISPLAY XDG_DATA_HOME=" + dir.file("data") + " " +
+                              GLACIBALL_PROGRAM + " --replay " + path);
+        EXPECT_EQ(o.status, 1) << c.name << ": " << o.out;
+        EXPECT_EQ(o.out, "glaciball: " + path + ": " + c.why + "\n") << c.name;
+    }
+    Outcome missing = run_shell("env -u DISPLAY " + std::string(GLACIBALL_PROGRAM) + " --replay " + dir.file("none"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "glaciball: " + dir.file("none") + ": No such file or directory\n");
+    // Nothing but the files given: no ERROR.txt, no data folder.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) entries += e.path().extension() == ".replay";
+    EXPECT_EQ(entries, int(sizeof cases / sizeof cases[0]));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ERROR.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("data")));
 }
 
 TEST(CommandLine, TheWindowCarriesItsClassProcessAndIcon) {

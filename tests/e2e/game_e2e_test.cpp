@@ -170,6 +170,7 @@ struct Game : ::testing::Test {
     ProgramRun run;
     void SetUp() override {
         ASSERT_FALSE(run.display.empty()) << "Xvfb did not start";
+        run.arguments = {"--no-replay"};  // a goal's replay would pause the play these tests drive
         ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
         ASSERT_TRUE(run.find_window(TITLE));
         ASSERT_TRUE(highlighted(0)) << "the title screen";
@@ -301,6 +302,7 @@ struct GameWithPad : Game {
         run.environment = {"GLACIBALL_GAMEPAD=" + pad->path, "XDG_CONFIG_HOME=" + dir.file("config"),
                            "SDL_AUDIODRIVER=dummy"};
         run.stderr_file = dir.file("stderr.txt");
+        run.arguments = {"--no-replay"};
         ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
         ASSERT_TRUE(run.find_window(TITLE));
         ASSERT_TRUE(pad->connect(5000)) << "the game reads the pipe";

@@ -310,13 +310,14 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Plein \xE9"
              "cran",
              "F11", ""},
+            {"Garder le ralenti", "R", "RB"},
             {"Joueur 2 (\xE0 droite)", "ZQSD E A 1", "Start"},
         },
         "the defaults");
     load(
         "up_key = Z\ndown_key = S\nleft_key = Q\nright_key = D\nkick_key = SPACE\nkick_pad = none\n"
         "title_key = none\nquit_pad = mode\nshot_key = PAGE_DOWN\nup_pad = north\np2_up_key = I\nconfirm_pad = "
-        "south\n");
+        "south\nkeep_replay_key = K\nkeep_replay_pad = none\n");
     expect_rows(
         {
             {"TOUCHES", "CLAVIER", "MANETTE"},
@@ -339,6 +340,7 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
             {"Plein \xE9"
              "cran",
              "F11", ""},
+            {"Garder le ralenti", "K", ""},
             {"Joueur 2 (\xE0 droite)", "I, A, S, D, E, Q, 1", "A"},
         },
         "after controls.conf");

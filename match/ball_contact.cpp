@@ -65,6 +65,7 @@ void touch_ball(Player& player) {
 void draw_player(const Player& player) {
     draw_player_picture(player.id, float(player.x), float(player.y), pointer_over(player),
                         player.index == selected_player && player.side == 0);
+    draw_second_man_mark(player);
 }
 
 void draw_player_picture(int32_t id, float x, float y, bool under_pointer, bool users) {
@@ -73,7 +74,6 @@ void draw_player_picture(int32_t id, float x, float y, bool under_pointer, bool 
     if (users) glColor3f(0, 1, 1);
     draw_image(image_table[id + 1], x, y, SPRITE_SCALE, SPRITE_SCALE, 0);
     glColor3f(1, 1, 1);
-    draw_second_man_mark(player);
 }
 
 void draw_ball(const Ball& b) { draw_image(image_table[BALL_SLOT], b.x, b.y, SPRITE_SCALE, SPRITE_SCALE, 0); }

@@ -159,16 +159,23 @@ std::vector<KeysPlateRow> keys_plate_rows() {
     };
 }
 
+float keys_plate_row_height(size_t rows) {
+    const float n = float(rows);
+    return n * KEYS_PLATE_ROW <= KEYS_PLATE_ROWS_HEIGHT ? KEYS_PLATE_ROW : KEYS_PLATE_ROWS_HEIGHT / n;
+}
+
 void draw_keys_plate() {
     const std::vector<KeysPlateRow> rows = keys_plate_rows();
+    const float row_height = keys_plate_row_height(rows.size());
+    const float scale = TEXT_SCALE * row_height / KEYS_PLATE_ROW;
     float widths[3] = {0, 0, 0};
     for (const KeysPlateRow& row : rows) {
-        widths[0] = std::max(widths[0], INK_MARGIN * text_width(large_font, row.action, TEXT_SCALE));
-        widths[1] = std::max(widths[1], INK_MARGIN * text_width(large_font, row.key, TEXT_SCALE));
-        widths[2] = std::max(widths[2], INK_MARGIN * text_width(large_font, row.pad, TEXT_SCALE));
+        widths[0] = std::max(widths[0], INK_MARGIN * text_width(large_font, row.action, scale));
+        widths[1] = std::max(widths[1], INK_MARGIN * text_width(large_font, row.key, scale));
+        widths[2] = std::max(widths[2], INK_MARGIN * text_width(large_font, row.pad, scale));
     }
     const float left = KEYS_PLATE_RIGHT - (widths[0] + widths[1] + widths[2] + 2 * GAP + 2 * PAD);
-    const float bottom = KEYS_PLATE_TOP - float(rows.size()) * KEYS_PLATE_ROW - 2 * PAD;
+    const float bottom = KEYS_PLATE_TOP - float(rows.size()) * row_height - 2 * PAD;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -181,7 +188,7 @@ void draw_keys_plate() {
     glLineWidth(1);
     glPopAttrib();
     for (size_t r = 0; r < rows.size(); ++r) {
-        float y = KEYS_PLATE_TOP - PAD - float(r + 1) * KEYS_PLATE_ROW + 5;
+        float y = KEYS_PLATE_TOP - PAD - float(r + 1) * row_height + 5 * row_height / KEYS_PLATE_ROW;
         float x = left + PAD;
         const std::string* texts[3] = {&rows[r].action, &rows[r].key, &rows[r].pad};
         for (int c = 0; c < 3; ++c) {
@@ -192,7 +199,7 @@ void draw_keys_plate() {
             else
                 glColor3f(1, 236 / 255.0f, 120 / 255.0f);
             // The display lists, ready from start-up: the fast path's atlas would be built in the first title frame.
-            draw_text(large_font, x, y, *texts[c], TEXT_SCALE);
+            draw_text(large_font, x, y, *texts[c], scale);
             x += widths[c] + GAP;
         }
     }

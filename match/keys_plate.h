@@ -2,6 +2,7 @@
 // in effect (the defaults, or controls.conf's): each action, its keyboard
 // key and its gamepad button, in French.
 #pragma once
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,9 +20,13 @@ std::string plate_pad_name(int button);
 // "A, B": the names that are not "", joined.
 std::string joined(std::initializer_list<std::string> names);
 
-const float KEYS_PLATE_RIGHT = 1012;  // window pixels: the plate's right edge ...
-const float KEYS_PLATE_TOP = 700;     // ... and its top, clear of the title and above the menu
-const float KEYS_PLATE_ROW = 22;      // one row of text
+const float KEYS_PLATE_RIGHT = 1012;                       // window pixels: the plate's right edge ...
+const float KEYS_PLATE_TOP = 700;                          // ... and its top, clear of the title and above the menu
+const float KEYS_PLATE_ROW = 22;                           // one row of text, as high as a row may be
+const float KEYS_PLATE_ROWS_HEIGHT = 12 * KEYS_PLATE_ROW;  // the most the rows take, above the menu's first item
+// The height of each of that many rows: KEYS_PLATE_ROW while they fit, less
+// (with smaller text) when more rows would reach down to the menu.
+float keys_plate_row_height(size_t rows);
 // The plate on a dark, pale-edged panel at the upper right: the actions in
 // white, the keys and buttons in yellow, the heading in pale blue. Leaves the
 // colour white and blending off.

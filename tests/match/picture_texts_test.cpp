@@ -240,7 +240,8 @@ TEST_F(PictureTexts, TheKeysPlateShowsTheBindingsInEffect) {
             if (differs(at(rebound.title, x, y), at(defaults.title, x, y))) changed.add(x, y);
     ASSERT_FALSE(changed.empty()) << "the kick's key and button are written anew";
     // The kick is the plate's third row, under the heading and the run.
-    const float row_top = KEYS_PLATE_TOP - 10 - 2 * KEYS_PLATE_ROW, row_bottom = row_top - KEYS_PLATE_ROW;
+    const float row = keys_plate_row_height(keys_plate_rows().size());
+    const float row_top = KEYS_PLATE_TOP - 10 - 2 * row, row_bottom = row_top - row;
     EXPECT_GE(changed.y0, int(row_bottom) - 2);
     EXPECT_LE(changed.y1, int(row_top) + 2);
     EXPECT_GT(changed.x0, defaults.plate_box.x0 + 100) << "the action's name stays";

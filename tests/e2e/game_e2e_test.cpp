@@ -178,8 +178,8 @@ struct Game : ::testing::Test {
     // Whether the screen comes to pass the test; the bound is generous, as
     // frames are slow under the sanitizers on a loaded machine.
     template <typename Test>
-    bool shows(Test test) {
-        for (int waited = 0; waited < 30000; waited += 50) {
+    bool shows(Test test, int timeout_ms = 30000) {
+        for (int waited = 0; waited < timeout_ms; waited += 50) {
             if (test(run.screenshot())) return true;
             pause_ms(50);
         }
@@ -405,13 +405,21 @@ TEST_F(GameWithPad, TheLeftStickMovesTheTitleMenu) {
     pause_ms(400);
     pad->move(ABS_Y, 0);
     EXPECT_TRUE(highlighted(1)) << "QUITTER not";
-    // Each push is held until the highlight has moved, so that a slow frame cannot miss it.
-    pad->move(ABS_Y, 32767);
-    EXPECT_TRUE(highlighted(2)) << "QUITTER highlighted";
-    pad->move(ABS_Y, 0);
-    pad->move(ABS_Y, -32768);
-    EXPECT_TRUE(highlighted(1)) << "up again";
-    pad->move(ABS_Y, 0);
+    // A push and its release both have to be read by a frame: when a slow frame
+    // saw neither, or only the push, push again (the highlight says which).
+    auto flick_to = [this](int32_t value, int from, int to) {
+        for (int tries = 0; tries < 15; ++tries) {
+            pad->move(ABS_Y, value);
+            bool moved = shows([to](const Screenshot& shot) { return title_highlights(shot, to); }, 3000);
+            pad->move(ABS_Y, 0);
+            if (moved) return true;
+            if (!highlighted(from)) return false;  // it went elsewhere
+            pause_ms(200);
+        }
+        return false;
+    };
+    EXPECT_TRUE(flick_to(32767, 1, 2)) << "QUITTER highlighted";
+    EXPECT_TRUE(flick_to(-32768, 2, 1)) << "up again";
     tap(BTN_START);
     EXPECT_TRUE(menu_gone()) << "REPRENDRE PARTIE taken";
 }

@@ -493,9 +493,14 @@ struct TwoPlayers : GameWithPad {
         ASSERT_TRUE(menu_gone());
         run.key_down("Left");
         run.key_down("Down");
-        pause_ms(2800);
+        // Held until he is there, however slow the frames.
+        bool cornered = shows([this](const Screenshot& shot) {
+            Blob now{};
+            return find_user_player(shot, now) && now.x < 150 && now.y < 150;
+        });
         run.key_up("Left");
         run.key_up("Down");
+        ASSERT_TRUE(cornered) << "the first player's man in the lower-left corner";
         ASSERT_TRUE(user_player(first));
         ASSERT_LT(first.x, 200);
         ASSERT_LT(first.y, 200);

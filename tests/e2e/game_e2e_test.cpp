@@ -360,7 +360,10 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
     // Into the lower-left corner, away from the play (the stick both ways at
     // once); west takes over a player nearer the ball.
     pad->send(pad_axis(ABS_X, -32768) + pad_axis(ABS_Y, 32767) + pad_report());
-    pause_ms(2800);
+    EXPECT_TRUE(shows([](const Screenshot& shot) {  // held until he is there, however slow the frames
+        Blob now{};
+        return find_user_player(shot, now) && now.x < 150 && now.y < 150;
+    })) << "the user's player in the lower-left corner";
     pad->send(pad_axis(ABS_X, 32767) + pad_axis(ABS_Y, -32768) + pad_report());  // out of the very corner
     pause_ms(250);
     pad->send(pad_axis(ABS_X, 0) + pad_axis(ABS_Y, 0) + pad_report());

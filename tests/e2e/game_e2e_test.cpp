@@ -90,6 +90,14 @@ std::vector<Blob> find_blobs(const Screenshot& shot) {
     return blobs;
 }
 
+// The cyan players of the screen (the ball may hide one for a moment).
+std::vector<Blob> cyan_players(const Screenshot& shot) {
+    std::vector<Blob> found;
+    for (const Blob& b : find_blobs(shot))
+        if (b.hue == Hue::CYAN && b.area >= 40) found.push_back(b);
+    return found;
+}
+
 bool right_team(Hue hue) { return hue == Hue::JERSEY_YELLOW || hue == Hue::PURPLE; }
 
 // Players seen per team: the parts of one sprite lie within 16 pixels of each other.
@@ -378,15 +386,19 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
         return count_hue(shot, hue, std::max(0, before.x - reach), std::max(0, before.y - reach), before.x + reach,
                          before.y + reach);
     };
+    // The ring on another man: how far he stands depends on where the play is.
+    auto ring_elsewhere = [&] {
+        std::vector<Blob> rings = cyan_players(shot);
+        return std::any_of(rings.begin(), rings.end(),
+                           [&](const Blob& b) { return std::hypot(b.x - before.x, b.y - before.y) > 40; });
+    };
     shot = run.screenshot_when([&](const Screenshot& now) {
         shot = now;
-        return around(Hue::CYAN, 30) == 0;
+        return around(Hue::CYAN, 30) == 0 && ring_elsewhere();
     });
     EXPECT_EQ(around(Hue::CYAN, 30), 0);
     EXPECT_GT(around(Hue::LIGHT_BLUE, 40), 20);
-    if (user_player(after)) {
-        EXPECT_GT(std::max(after.x - before.x, after.y - before.y), 150) << "the cyan player";
-    }
+    EXPECT_TRUE(ring_elsewhere()) << "the cyan player";
 
     // East back to the title; a short select does not quit, a held one does.
     tap(BTN_EAST);
@@ -477,14 +489,6 @@ bool alone_labels(const Screenshot& shot) {
 bool two_labels(const Screenshot& shot) {
     auto light_red = [](Rgb c) { return c.r > 180 && c.r - std::max(c.g, c.b) > 70 && c.g > 50; };
     return !alone_labels(shot) && count_pixels(shot, 30, 735, 52, 752, light_red) > 3;
-}
-
-// The cyan players of the screen (the ball may hide one for a moment).
-std::vector<Blob> cyan_players(const Screenshot& shot) {
-    std::vector<Blob> found;
-    for (const Blob& b : find_blobs(shot))
-        if (b.hue == Hue::CYAN && b.area >= 40) found.push_back(b);
-    return found;
 }
 
 // A match with the first player's man sent to the lower-left corner, away
@@ -607,6 +611,7 @@ struct TwoPlayersOnPads : TwoPlayers {
         run.environment = {"GLACIBALL_GAMEPAD=" + pad->path + ":" + second_pad->path,
                            "XDG_CONFIG_HOME=" + dir.file("config"), "SDL_AUDIODRIVER=dummy"};
         run.stderr_file = dir.file("stderr.txt");
+        run.arguments = {"--no-replay"};  // a goal's replay would take his Start as its skip
         ASSERT_TRUE(run.start(GLACIBALL_SOURCE_DIR));
         ASSERT_TRUE(run.find_window(TITLE));
         ASSERT_TRUE(pad->connect(5000));

@@ -132,8 +132,9 @@ bool find_user_player(const Screenshot& shot, Blob& found) {
 }
 
 // Finds the left keeper (pink) on the screen and clicks him, the button
-// held for a few frames: a press and release between two frames is not
-// seen. False when he cannot be seen.
+// held until he is pink no more (a press and release between two frames is
+// not seen, and frames are slow on a loaded machine). False when he cannot
+// be seen.
 bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
     bool seen = false;
     run.screenshot_when([&](const Screenshot& shot) {
@@ -147,7 +148,11 @@ bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
     if (!seen) return false;
     run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper.x) + " " +
                 std::to_string(window_height - keeper.y) + " mousedown 1");
-    pause_ms(100);
+    run.screenshot_when([](const Screenshot& shot) {
+        for (const Blob& b : find_blobs(shot))
+            if (b.hue == Hue::PINK) return false;
+        return true;
+    });
     run.xdotool("mouseup 1");
     return true;
 }

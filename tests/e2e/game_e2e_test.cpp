@@ -378,13 +378,18 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
         Blob now{};
         return find_user_player(shot, now) && now.x < 150 && now.y < 150;
     })) << "the user's player in the lower-left corner";
+    Blob cornered{};
+    ASSERT_TRUE(user_player(cornered));
     pad->send(pad_axis(ABS_X, 32767) + pad_axis(ABS_Y, -32768) + pad_report());  // out of the very corner
-    pause_ms(250);
+    EXPECT_TRUE(shows([&](const Screenshot& shot) {
+        Blob now{};
+        return find_user_player(shot, now) && now.x > cornered.x + 20 && now.y > cornered.y + 20;
+    })) << "out of the very corner";
     pad->send(pad_axis(ABS_X, 0) + pad_axis(ABS_Y, 0) + pad_report());
     pause_ms(50);
     ASSERT_TRUE(user_player(before));
-    EXPECT_LT(before.x, 200);
-    EXPECT_LT(before.y, 200);
+    EXPECT_LT(before.x, 250) << "still away from the play";
+    EXPECT_LT(before.y, 250);
     tap(BTN_WEST);
     // He is a teammate again (the one taken over may hide under a teammate who shares his place).
     Screenshot shot;

@@ -1,6 +1,8 @@
 // The sound mixer's cost per second of audio by number of playing channels,
-// and the sound bank's per-frame upkeep over its empty slots.
+// the loading of the game's seven sounds (time and heap kept), and the sound
+// bank's per-frame upkeep over its empty slots.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <string>
@@ -46,6 +48,34 @@ void BM_MixOneSecond(benchmark::State& state) {
     state.SetLabel(mode == SOUND_STREAM ? "stream" : "sample");
 }
 BENCHMARK(BM_MixOneSecond)->ArgsProduct({{1, 32, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's seven sounds decoded whole into a new mixer: the time, and the
+// heap they keep (counter held_kb).
+void BM_LoadGameSounds(benchmark::State& state) {
+    const char* names[] = {"Frappe", "Rebond", "Sifflet", "Joie", "Deception", "Tic", "Valider"};
+    double held_kb = 0;
+    for (auto _ : state) {
+        MixerSystem* mixer = nullptr;
+        if (mixer_create(&mixer) != SOUND_OK || mixer_init(mixer, 32, MIXER_OUTPUT_PULLED) != SOUND_OK) {
+            state.SkipWithError("cannot make the mixer");
+            return;
+        }
+        size_t before = mallinfo2().uordblks;
+        for (const char* name : names) {
+            std::string path = std::string(GLACIBALL_SOURCE_DIR) + "/Images/Sons/" + name + ".wav";
+            MixerSound* sound = nullptr;
+            if (mixer_create_sound(mixer, path.c_str(), SOUND_SAMPLE, &sound) != SOUND_OK) {
+                state.SkipWithError(("cannot load " + path).c_str());
+                mixer_release(mixer);
+                return;
+            }
+        }
+        held_kb = double(mallinfo2().uordblks - before) / 1024;
+        mixer_release(mixer);
+    }
+    state.counters["held_kb"] = held_kb;
+}
+BENCHMARK(BM_LoadGameSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UpkeepOverEmptySlots(benchmark::State& state) {
     for (auto _ : state) {

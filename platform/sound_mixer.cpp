@@ -23,10 +23,11 @@ struct MixerSound {
 namespace {
 
 const int MAX_CHANNELS = 4096;
-const int CHUNK_FRAMES = 1024;       // frames mixed at a time in float
-const int64_t WINDOW_FRAMES = 4096;  // a stream channel's decoded stretch
-const int64_t SAMPLE_READ_FRAMES = 65536;
-const int FRACTION_BITS = 32;  // positions: source frames in 32.32 fixed point
+const int CHUNK_FRAMES = 1024;             // frames mixed at a time in float
+const int64_t WINDOW_FRAMES = 4096;        // a stream channel's decoded stretch
+const int64_t SAMPLE_READ_FRAMES = 65536;  // the most a sample's decoding reads at a time
+const int64_t PAST_CLAIM_FRAMES = 4096;    // the first read past what a header claims
+const int FRACTION_BITS = 32;              // positions: source frames in 32.32 fixed point
 const int64_t FRACTION_MASK = (int64_t(1) << FRACTION_BITS) - 1;
 // Frames; positions, a resampling step past the end included, stay in range.
 const int64_t LONGEST_SOUND = MIXER_LONGEST_SOUND;
@@ -95,22 +96,28 @@ int decode_whole(SoundDecoder* decoder, std::vector<float>& frames, int64_t room
     if (claimed > room) return SOUND_ERR_OVER_BUDGET;
     const int64_t longest = std::min(LONGEST_SAMPLE, room);
     try {
-        // Room for what the header claims; data running past it grow the room,
-        // never beyond the longest sample and one read.
+        // Room for what the header claims and a short read past it; data
+        // running further grow the room, never beyond the longest sample and
+        // one read. Each read asks for the rest the header claims (a long
+        // read at most), then for growing stretches past it, so that a short
+        // sound neither zero-fills nor keeps more than it holds.
         const size_t most = size_t(2 * (longest + SAMPLE_READ_FRAMES));
-        frames.reserve(size_t(2 * (claimed + SAMPLE_READ_FRAMES)));
-        for (;;) {
+        frames.reserve(size_t(2 * (claimed + PAST_CLAIM_FRAMES)));
+        for (int64_t past_claim = PAST_CLAIM_FRAMES;;) {
             size_t done = frames.size();
-            size_t needed = done + size_t(2 * SAMPLE_READ_FRAMES);
+            int64_t done_frames = int64_t(done / 2);
+            int64_t ask = done_frames < claimed ? std::min(claimed - done_frames, SAMPLE_READ_FRAMES) : past_claim;
+            if (done_frames >= claimed) past_claim = std::min(2 * past_claim, SAMPLE_READ_FRAMES);
+            size_t needed = done + size_t(2 * ask);
             if (needed > frames.capacity()) frames.reserve(std::min(std::max(2 * frames.capacity(), needed), most));
-            frames.resize(done + size_t(2 * SAMPLE_READ_FRAMES));
-            int64_t n = decoder_read(decoder, frames.data() + done, SAMPLE_READ_FRAMES);
+            frames.resize(needed);
+            int64_t n = decoder_read(decoder, frames.data() + done, ask);
             frames.resize(done + size_t(2 * n));
             if (int64_t(frames.size() / 2) > LONGEST_SAMPLE) return SOUND_ERR_TOO_LONG;
             if (int64_t(frames.size() / 2) > room) return SOUND_ERR_OVER_BUDGET;
-            if (n < SAMPLE_READ_FRAMES) break;
+            if (n < ask) break;
         }
-        if (frames.capacity() - frames.size() > size_t(2 * SAMPLE_READ_FRAMES)) frames.shrink_to_fit();
+        if (frames.capacity() - frames.size() > size_t(2 * PAST_CLAIM_FRAMES)) frames.shrink_to_fit();
     } catch (const std::bad_alloc&) {
         return SOUND_ERR_OUT_OF_MEMORY;
     }

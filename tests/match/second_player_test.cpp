@@ -19,6 +19,14 @@
 
 namespace {
 
+// The player at (x, y) holds the ball, which lies at b.
+void hold_ball(Player& p, int32_t x, int32_t y, Ball b) {
+    p.x = x;
+    p.y = y;
+    ball = b;
+    ball_holder = p.id;
+}
+
 // Two pads through real pipes: pad 0 the first player's, pad 1 the second's.
 struct TwoPads : MatchTest {
     TempDir dir;
@@ -135,10 +143,7 @@ TEST_F(TwoPads, HisKickButtonKicksWithHisManOnly) {
         update_gamepads();
         for (int index : {second_player.man, 4}) {
             Player& p = right_team[index];
-            p.x = 600;
-            p.y = 300;
-            ball = Ball{620, 310, 0, 0};
-            ball_holder = p.id;
+            hold_ball(p, 600, 300, Ball{620, 310, 0, 0});
             touch_ball(p);
             bool kicked = kick && index == second_player.man;
             EXPECT_EQ(ball.vx, kicked ? 10 : 0) << "index " << index;
@@ -148,10 +153,7 @@ TEST_F(TwoPads, HisKickButtonKicksWithHisManOnly) {
     }
     // Through the match frame, as the first player's kick: the man at the ball, the ball sent off.
     Player& man = right_team[second_player.man];
-    man.x = 600;
-    man.y = 300;
-    ball = Ball{620, 310, 0, 0};
-    ball_holder = man.id;
+    hold_ball(man, 600, 300, Ball{620, 310, 0, 0});
     frame();
     EXPECT_GT(ball.vx, 0);
     EXPECT_NE(ball.x, 600.0f);
@@ -195,10 +197,7 @@ TEST_F(TwoPads, HisShotButtonShootsTheWayHeRunsOrAtTheLeftGoal) {
         update_gamepads();
         for (int index : {second_player.man, 4}) {
             Player& p = right_team[index];
-            p.x = 350;
-            p.y = 684;
-            ball = Ball{354, 686, 7, 7};
-            ball_holder = p.id;
+            hold_ball(p, 350, 684, Ball{354, 686, 7, 7});
             touch_ball(p);
             bool his = index == second_player.man;
             EXPECT_NEAR(ball.vx, his ? c.vx : 7, 1e-4) << "index " << index;
@@ -208,10 +207,7 @@ TEST_F(TwoPads, HisShotButtonShootsTheWayHeRunsOrAtTheLeftGoal) {
         }
         // His north is not the first player's shot: the user's holder carries it.
         Player& user = left_team[selected_player];
-        user.x = 350;
-        user.y = 684;
-        ball = Ball{354, 686, 7, 7};
-        ball_holder = user.id;
+        hold_ball(user, 350, 684, Ball{354, 686, 7, 7});
         touch_ball(user);
         EXPECT_FLOAT_EQ(ball.vx, 7);
         EXPECT_FLOAT_EQ(ball.x, 350);
@@ -224,18 +220,12 @@ TEST_F(TwoPads, HisShotButtonShootsTheWayHeRunsOrAtTheLeftGoal) {
     // The first player's Y does not shoot for his man.
     key_counters[keys::Y] = 1;
     Player& man = right_team[second_player.man];
-    man.x = 350;
-    man.y = 684;
-    ball = Ball{354, 686, 7, 7};
-    ball_holder = man.id;
+    hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
     touch_ball(man);
     EXPECT_FLOAT_EQ(ball.vx, 7) << "Y does not shoot for the right team";
     key_counters[keys::Y] = 0;
     // In a match frame: he runs up with the ball at his feet and shoots up.
-    man.x = 600;
-    man.y = 400;
-    ball = Ball{600, 400, 0, 0};
-    ball_holder = man.id;
+    hold_ball(man, 600, 400, Ball{600, 400, 0, 0});
     ASSERT_TRUE(feeds[1]->press(BTN_DPAD_UP));
     ASSERT_TRUE(feeds[1]->press(BTN_NORTH));
     frame();
@@ -394,10 +384,7 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
         key_place_counters[r.place] = 0;
     }
     Player& man = right_team[second_player.man];
-    man.x = 600;
-    man.y = 300;
-    ball = Ball{620, 310, 0, 0};
-    ball_holder = man.id;
+    hold_ball(man, 600, 300, Ball{620, 310, 0, 0});
     key_place_counters[key_places::E] = 2;
     touch_ball(man);
     EXPECT_EQ(ball.vx, 10) << "E kicks";
@@ -437,10 +424,7 @@ TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
         second_player = SecondPlayer{true, -1, 3, 0, -1, -1};
         for (int place : c.places) key_place_counters[place] = 2;
         Player& man = right_team[3];
-        man.x = 350;
-        man.y = 684;
-        ball = Ball{354, 686, 7, 7};
-        ball_holder = man.id;
+        hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
         touch_ball(man);
         EXPECT_NEAR(ball.vx, c.vx, 1e-4);
         EXPECT_NEAR(ball.vy, c.vy, 1e-4);
@@ -451,10 +435,7 @@ TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
     reset_second_player();
     key_place_counters[key_places::R] = 2;
     Player& man = right_team[3];
-    man.x = 350;
-    man.y = 684;
-    ball = Ball{354, 686, 7, 7};
-    ball_holder = man.id;
+    hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
     touch_ball(man);
     EXPECT_FLOAT_EQ(ball.vx, 7);
     key_place_counters[key_places::R] = 0;

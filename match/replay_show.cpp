@@ -16,7 +16,6 @@
 #include "match/phases.h"
 #include "match/replay_file.h"
 #include "match/score_plate.h"
-#include "match/second_player.h"
 #include "match/sound_cues.h"
 #include "media/font.h"
 #include "media/text_fast.h"
@@ -153,6 +152,6 @@ void run_game_frame() {
         keep_goal_clip(left_goal_count > left ? 3 : 4);
         if (game_settings.replays) start_replay(false);
     }
-    if (game_phase == 1 && !second_shot_key_pressed()) keep_on_request();
+    if (game_phase == 1) keep_on_request();
     draw_kept_note();
 }

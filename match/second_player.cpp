@@ -52,10 +52,8 @@ void try_to_join() {
             return;
         }
     }
-    // Neither his leave key nor his shot, whose place is the first player's
-    // keep-replay key R by default, brings him in.
     for (int a = 0; a < SECOND_ACTION_COUNT; ++a) {
-        if (a != SECOND_LEAVE && a != SECOND_SHOT && key_count(SecondAction(a)) == 1) {
+        if (a != SECOND_LEAVE && key_count(SecondAction(a)) == 1) {
             join(-1);
             return;
         }
@@ -121,5 +119,3 @@ void move_second_man(Player& player) {
 bool second_player_kicks(const Player& player) { return runs_second_man(player) && second_action_held(SECOND_KICK); }
 
 bool second_player_shoots(const Player& player) { return runs_second_man(player) && second_action_held(SECOND_SHOT); }
-
-bool second_shot_key_pressed() { return second_player.playing && second_player.pad < 0 && key_count(SECOND_SHOT) == 1; }

@@ -59,9 +59,6 @@ void move_second_man(Player& player);
 bool second_player_kicks(const Player& player);
 // Whether he holds his shot with this player (his man) at the ball.
 bool second_player_shoots(const Player& player);
-// His shot key went down this frame while he plays on the keys: in play that
-// press is his shot, not the first player's keep-replay on the same key.
-bool second_shot_key_pressed();
 // His action's key place or pad button held, or for a direction his stick pushed.
 bool second_action_held(SecondAction action);
 bool second_action_pressed(SecondAction action);

@@ -15,7 +15,6 @@
 #include "match/game_settings.h"
 #include "match/replay_file.h"
 #include "match/replay_show.h"
-#include "match/second_player.h"
 #include "tests/match/match_snapshot.h"
 #include "tests/match/screen_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -42,9 +41,7 @@ struct GoalReplay : ScreenTest {
     void new_play() {
         steps = 0;
         for (int key : {keys::RIGHT, keys::A, keys::M, keys::F11, keys::R}) set_key_down(key, false);
-        for (int place : {key_places::R, key_places::E}) set_key_place_down(place, false);
         system_state.update_keyboard();
-        reset_second_player();
         mouse = MouseState{};
         mouse.raw_x = mouse.prev_x = -1;
         mouse.x = mouse.y = -1000;
@@ -79,20 +76,6 @@ struct GoalReplay : ScreenTest {
         mouse.update_mouse();
         run_game_frame();
         ++steps;
-    }
-    // A key down for one frame and up the next, as its event comes: its code and its place.
-    void tap(int key, int place) {
-        set_key_down(key, true);
-        set_key_place_down(place, true);
-        step();
-        set_key_down(key, false);
-        set_key_place_down(place, false);
-        step();
-    }
-    size_t kept_count() {
-        std::vector<std::string> kept;
-        file_utils.list_files_with_extension(data.path + "/glaciball/replays", kept, "replay", false);
-        return kept.size();
     }
     void play_to_goal() {
         while (steps <= GOAL_STEP) step();
@@ -244,28 +227,6 @@ TEST_F(GoalReplay, KeptDuringPlayAndDuringTheReplay) {
         ASSERT_EQ(read.count, goal_clip.count);
         EXPECT_EQ(std::memcmp(read.frames, goal_clip.frames, sizeof(ReplayFrame) * size_t(read.count)), 0);
     }
-}
-
-// R is also the second player's shot (by place): with one player it keeps
-// the replay as ever and brings nobody in; while he plays on the keys it is
-// his shot in play, and during a replay it keeps it still.
-TEST_F(GoalReplay, TheSecondPlayersShotKeyKeepsNothingInPlay) {
-    play_to_goal();
-    step();
-    ASSERT_TRUE(replay_show.active);
-    replay_show.active = false;
-    tap(keys::R, key_places::R);
-    EXPECT_EQ(kept_count(), 1u) << "one player: R keeps";
-    EXPECT_FALSE(second_player.playing) << "and brings nobody in";
-    tap(keys::E, key_places::E);
-    ASSERT_TRUE(second_player.playing);
-    ASSERT_EQ(second_player.pad, -1);
-    tap(keys::R, key_places::R);
-    EXPECT_EQ(kept_count(), 1u) << "his shot in play";
-    start_replay(false);
-    tap(keys::R, key_places::R);
-    EXPECT_TRUE(replay_show.active) << "R does not skip the replay";
-    EXPECT_EQ(kept_count(), 2u) << "during the replay R keeps";
 }
 
 }  // namespace

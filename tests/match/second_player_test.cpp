@@ -346,7 +346,8 @@ struct KeysPlayer : MatchTest {
 };
 
 TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
-    const int places[] = {key_places::W, key_places::A, key_places::S, key_places::D, key_places::E, key_places::Q};
+    const int places[] = {key_places::W, key_places::A, key_places::S, key_places::D,
+                          key_places::E, key_places::F, key_places::Q};
     for (int place : places) {
         SetUp();
         key_counters[keys::W] = key_counters[keys::Z] = 1;  // what the key types does not count
@@ -358,12 +359,7 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
         EXPECT_EQ(second_player.pad, -1);
         key_place_counters[place] = 0;
     }
-    // His shot (R, the first player's keep-replay key) does not bring him in.
     SetUp();
-    key_counters[keys::R] = key_place_counters[key_places::R] = 1;
-    run_match_logic();
-    EXPECT_FALSE(second_player.playing) << "R";
-    key_counters[keys::R] = key_place_counters[key_places::R] = 0;
     key_place_counters[key_places::E] = 1;
     run_match_logic();
     ASSERT_TRUE(second_player.playing);
@@ -396,8 +392,8 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
     EXPECT_FALSE(second_player.playing) << "the leave key does not bring him back";
 }
 
-// His shot on the keys, by place: R with his run keys, alone at the left
-// goal, E with it kicks; rebound, the new place shoots and R no longer.
+// His shot on the keys, by place: F with his run keys, alone at the left
+// goal, E with it kicks; rebound, the new place shoots and F no longer.
 TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
     const float D = SHOT_SPEED * 0.70710678f;
     const struct {
@@ -406,15 +402,15 @@ TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
         std::vector<int> places;
         float vx, vy;
     } cases[] = {
-        {"right", "", {key_places::R, key_places::D}, SHOT_SPEED, 0},
-        {"up and left", "", {key_places::R, key_places::W, key_places::A}, -D, D},
-        {"down and right", "", {key_places::R, key_places::S, key_places::D}, D, -D},
+        {"right", "", {key_places::F, key_places::D}, SHOT_SPEED, 0},
+        {"up and left", "", {key_places::F, key_places::W, key_places::A}, -D, D},
+        {"down and right", "", {key_places::F, key_places::S, key_places::D}, D, -D},
         // From (350, 684) the left goal centre (50, 384) lies down and left at 45 degrees.
-        {"standing: at the left goal", "", {key_places::R}, -D, -D},
-        {"kick and shot: the kick", "", {key_places::R, key_places::E, key_places::W}, 2, 1},
-        {"rebound to F: F shoots", "p2_shot_key = F\n", {key_places::F}, -D, -D},
-        {"rebound to F: R carries", "p2_shot_key = F\n", {key_places::R}, 7, 7},
-        {"none: R carries", "p2_shot_key = none\n", {key_places::R}, 7, 7},
+        {"standing: at the left goal", "", {key_places::F}, -D, -D},
+        {"kick and shot: the kick", "", {key_places::F, key_places::E, key_places::W}, 2, 1},
+        {"rebound to G: G shoots", "p2_shot_key = G\n", {key_places::G}, -D, -D},
+        {"rebound to G: F carries", "p2_shot_key = G\n", {key_places::F}, 7, 7},
+        {"none: F carries", "p2_shot_key = none\n", {key_places::F}, 7, 7},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -433,12 +429,12 @@ TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
     // Not playing, his shot key shoots for nobody.
     load_control_settings("");
     reset_second_player();
-    key_place_counters[key_places::R] = 2;
+    key_place_counters[key_places::F] = 2;
     Player& man = right_team[3];
     hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
     touch_ball(man);
     EXPECT_FLOAT_EQ(ball.vx, 7);
-    key_place_counters[key_places::R] = 0;
+    key_place_counters[key_places::F] = 0;
 }
 
 TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
@@ -456,7 +452,7 @@ TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
     EXPECT_NE(err.find("no key place is named"), std::string::npos) << err;
     load_control_settings("");
     EXPECT_EQ(second_keys[SECOND_UP].place, key_places::W);
-    EXPECT_EQ(second_keys[SECOND_SHOT].place, key_places::R) << "R by default";
+    EXPECT_EQ(second_keys[SECOND_SHOT].place, key_places::F) << "F by default";
     // Every place's name reads back as that place.
     const struct {
         int place;

@@ -26,17 +26,21 @@ void send_ball_away(const Player& p) {
 
 void shot_direction(const Player& player, double& dx, double& dy) {
     dx = dy = 0;
-    if (player.index == selected_player) {
+    if (player.side == 0 && player.index == selected_player) {
         dx = double(action_held(ACTION_RIGHT)) - double(action_held(ACTION_LEFT));
         dy = double(action_held(ACTION_UP)) - double(action_held(ACTION_DOWN));
+    } else if (runs_second_man(player)) {
+        dx = double(second_action_held(SECOND_RIGHT)) - double(second_action_held(SECOND_LEFT));
+        dy = double(second_action_held(SECOND_UP)) - double(second_action_held(SECOND_DOWN));
     }
     if (dx == 0 && dy == 0) {
-        dx = RIGHT_GOAL_X - player.x;
+        // The goal his team attacks.
+        dx = (player.side == 0 ? RIGHT_GOAL_X : LEFT_GOAL_X) - player.x;
         dy = GOAL_Y - player.y;
     }
     double d = std::hypot(dx, dy);
     if (d == 0) {
-        dx = 1;
+        dx = player.side == 0 ? 1 : -1;
         return;
     }
     dx /= d;
@@ -50,7 +54,7 @@ void touch_ball(Player& player) {
         ball_holder = player.id;
     } else if ((action_held(ACTION_KICK) && player.side == 0) || second_player_kicks(player)) {
         send_ball_away(player);
-    } else if (action_held(ACTION_SHOT) && player.side == 0) {
+    } else if ((action_held(ACTION_SHOT) && player.side == 0) || second_player_shoots(player)) {
         double dx, dy;
         shot_direction(player, dx, dy);
         ball.vx = float(dx * double(SHOT_SPEED));

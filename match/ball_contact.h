@@ -9,11 +9,14 @@ const float SHOT_SPEED = 20;  // pixels per frame: a strike from the edge of CON
 
 // Strikes the ball away (not the holder), or as holder kicks it (left team,
 // T held; the second player's man, his kick held), shoots it (left team, the
-// shot held) or carries it.
+// shot held; the second player's man, his shot held) or carries it. The kick
+// goes before the shot.
 void touch_ball(Player& player);
-// Which way a left-team holder shoots: the way the arrow keys (or the stick)
-// run the user's player; toward the right goal centre for anyone else, or for
-// him standing. A unit vector.
+// Which way a holder shoots: the way the first player's run keys (or stick)
+// run the user's player, or the second player's run his man; toward the
+// centre of the goal the player's team attacks (the right goal for the left
+// team, the left goal for the right) for anyone else, or for either standing.
+// A unit vector.
 void shot_direction(const Player& player, double& dx, double& dy);
 // The player's picture at a quarter size: red under the pointer, cyan for the
 // user's player; a cyan ring around the second player's man.

@@ -80,11 +80,11 @@ std::string second_player_keys() {
     bool defaults = true;
     for (int a = 0; a < SECOND_ACTION_COUNT; ++a)
         defaults = defaults && second_keys[a].place == DEFAULT_SECOND_KEYS[a].place;
-    if (defaults) return "ZQSD E A 1";
+    if (defaults) return "ZQSD E F A 1";
     return joined({key_place_name(second_keys[SECOND_UP].place), key_place_name(second_keys[SECOND_LEFT].place),
                    key_place_name(second_keys[SECOND_DOWN].place), key_place_name(second_keys[SECOND_RIGHT].place),
-                   key_place_name(second_keys[SECOND_KICK].place), key_place_name(second_keys[SECOND_NEAREST].place),
-                   key_place_name(second_keys[SECOND_LEAVE].place)});
+                   key_place_name(second_keys[SECOND_KICK].place), key_place_name(second_keys[SECOND_SHOT].place),
+                   key_place_name(second_keys[SECOND_NEAREST].place), key_place_name(second_keys[SECOND_LEAVE].place)});
 }
 
 void fill_rect(float x0, float y0, float x1, float y1, GLenum mode) {

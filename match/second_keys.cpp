@@ -5,16 +5,16 @@
 #include "match/second_player.h"
 #include "platform/key_codes.h"
 
-// A left-hand set: W A S D run (Z Q S D on a French keyboard), E kicks, Q
-// (A in French) takes the nearest man, 1 (the key of & and 1) leaves.
+// A left-hand set: W A S D run (Z Q S D on a French keyboard), E kicks, F
+// shoots, Q (A in French) takes the nearest man, 1 (the key of & and 1) leaves.
 const SecondKeyBinding DEFAULT_SECOND_KEYS[SECOND_ACTION_COUNT] = {
-    {"p2_up", key_places::W},          {"p2_down", key_places::S}, {"p2_left", key_places::A},
-    {"p2_right", key_places::D},       {"p2_kick", key_places::E}, {"p2_nearest", key_places::Q},
-    {"p2_leave", key_places::DIGIT_1},
+    {"p2_up", key_places::W},      {"p2_down", key_places::S},        {"p2_left", key_places::A},
+    {"p2_right", key_places::D},   {"p2_kick", key_places::E},        {"p2_shot", key_places::F},
+    {"p2_nearest", key_places::Q}, {"p2_leave", key_places::DIGIT_1},
 };
 SecondKeyBinding second_keys[SECOND_ACTION_COUNT] = {
     DEFAULT_SECOND_KEYS[0], DEFAULT_SECOND_KEYS[1], DEFAULT_SECOND_KEYS[2], DEFAULT_SECOND_KEYS[3],
-    DEFAULT_SECOND_KEYS[4], DEFAULT_SECOND_KEYS[5], DEFAULT_SECOND_KEYS[6],
+    DEFAULT_SECOND_KEYS[4], DEFAULT_SECOND_KEYS[5], DEFAULT_SECOND_KEYS[6], DEFAULT_SECOND_KEYS[7],
 };
 
 namespace {

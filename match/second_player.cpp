@@ -1,5 +1,5 @@
 // second_player.cpp: the second player's joining and leaving, his man and
-// his run and kick.
+// his run, kick and shot.
 #include "match/second_player.h"
 
 #include "frame/gamepads.h"
@@ -15,7 +15,7 @@ namespace {
 
 // His actions on a pad are the first player's of the same name.
 const Action PAD_ACTIONS[SECOND_ACTION_COUNT] = {
-    ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT, ACTION_KICK, ACTION_NEAREST, ACTION_QUIT,
+    ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT, ACTION_KICK, ACTION_SHOT, ACTION_NEAREST, ACTION_QUIT,
 };
 
 int32_t key_count(SecondAction action) {
@@ -117,3 +117,5 @@ void move_second_man(Player& player) {
 }
 
 bool second_player_kicks(const Player& player) { return runs_second_man(player) && second_action_held(SECOND_KICK); }
+
+bool second_player_shoots(const Player& player) { return runs_second_man(player) && second_action_held(SECOND_SHOT); }

@@ -16,6 +16,7 @@ enum SecondAction : int {
     SECOND_LEFT,
     SECOND_RIGHT,
     SECOND_KICK,
+    SECOND_SHOT,     // the holder shoots the way he runs, at the left goal standing
     SECOND_NEAREST,  // takes the right-team player nearest the ball at once
     SECOND_LEAVE,    // the right team goes back to the computer
     SECOND_ACTION_COUNT
@@ -56,6 +57,8 @@ bool runs_second_man(const Player& player);
 void move_second_man(Player& player);
 // Whether he holds his kick with this player (his man) at the ball.
 bool second_player_kicks(const Player& player);
+// Whether he holds his shot with this player (his man) at the ball.
+bool second_player_shoots(const Player& player);
 // His action's key place or pad button held, or for a direction his stick pushed.
 bool second_action_held(SecondAction action);
 bool second_action_pressed(SecondAction action);

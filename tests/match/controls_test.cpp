@@ -311,7 +311,7 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
              "cran",
              "F11", ""},
             {"Garder le ralenti", "R", "RB"},
-            {"Joueur 2 (\xE0 droite)", "ZQSD E A 1", "Start"},
+            {"Joueur 2 (\xE0 droite)", "ZQSD E F A 1", "Start"},
         },
         "the defaults");
     load(
@@ -341,9 +341,23 @@ TEST_F(ControlSettingsFile, TheKeysPlateRowsFollowTheBindings) {
              "cran",
              "F11", ""},
             {"Garder le ralenti", "K", ""},
-            {"Joueur 2 (\xE0 droite)", "I, A, S, D, E, Q, 1", "A"},
+            {"Joueur 2 (\xE0 droite)", "I, A, S, D, E, F, Q, 1", "A"},
         },
         "after controls.conf");
+    // His row alone: his shot's place after his kick, or left out without a key.
+    const struct {
+        const char* settings;
+        const char* keys;
+    } second_rows[] = {
+        {"p2_shot_key = F\n", "ZQSD E F A 1"},  // the default place written out
+        {"p2_shot_key = G\n", "W, A, S, D, E, G, Q, 1"},
+        {"p2_shot_key = none\n", "W, A, S, D, E, Q, 1"},
+        {"p2_kick_key = none\np2_shot_key = SPACE\n", "W, A, S, D, SPACE, Q, 1"},
+    };
+    for (const auto& r : second_rows) {
+        load(r.settings);
+        EXPECT_EQ(keys_plate_rows().back().key, r.keys) << r.settings;
+    }
 }
 
 TEST_F(ControlSettingsFile, EachDamagedLineIsNamedOnceAndTheRestStillCounts) {

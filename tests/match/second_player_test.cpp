@@ -1,6 +1,6 @@
 // A second player on the same machine: joining on a pad of his own (two
-// pipes standing in for two pads) or on the left-hand keys, his man, his run
-// and kick, the nearest man, leaving; and the score plate's labels for two.
+// pipes standing in for two pads) or on the left-hand keys, his man, his run,
+// kick and shot, the nearest man, leaving; and the score plate's labels for two.
 #include <linux/input.h>
 
 #include <algorithm>
@@ -18,6 +18,14 @@
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// The player at (x, y) holds the ball, which lies at b.
+void hold_ball(Player& p, int32_t x, int32_t y, Ball b) {
+    p.x = x;
+    p.y = y;
+    ball = b;
+    ball_holder = p.id;
+}
 
 // Two pads through real pipes: pad 0 the first player's, pad 1 the second's.
 struct TwoPads : MatchTest {
@@ -135,10 +143,7 @@ TEST_F(TwoPads, HisKickButtonKicksWithHisManOnly) {
         update_gamepads();
         for (int index : {second_player.man, 4}) {
             Player& p = right_team[index];
-            p.x = 600;
-            p.y = 300;
-            ball = Ball{620, 310, 0, 0};
-            ball_holder = p.id;
+            hold_ball(p, 600, 300, Ball{620, 310, 0, 0});
             touch_ball(p);
             bool kicked = kick && index == second_player.man;
             EXPECT_EQ(ball.vx, kicked ? 10 : 0) << "index " << index;
@@ -148,10 +153,7 @@ TEST_F(TwoPads, HisKickButtonKicksWithHisManOnly) {
     }
     // Through the match frame, as the first player's kick: the man at the ball, the ball sent off.
     Player& man = right_team[second_player.man];
-    man.x = 600;
-    man.y = 300;
-    ball = Ball{620, 310, 0, 0};
-    ball_holder = man.id;
+    hold_ball(man, 600, 300, Ball{620, 310, 0, 0});
     frame();
     EXPECT_GT(ball.vx, 0);
     EXPECT_NE(ball.x, 600.0f);
@@ -163,6 +165,73 @@ TEST_F(TwoPads, HisKickButtonKicksWithHisManOnly) {
     ball_holder = man.id;
     touch_ball(man);
     EXPECT_EQ(ball.vx, 0) << "T does not kick for the right team";
+}
+
+// His shot is the first player's (north): his man holding the ball sends it
+// at SHOT_SPEED the way his d-pad or stick runs him, or standing at the left
+// goal centre, the one he attacks; his kick held as well kicks.
+TEST_F(TwoPads, HisShotButtonShootsTheWayHeRunsOrAtTheLeftGoal) {
+    join();
+    const float D = SHOT_SPEED * 0.70710678f;
+    const struct {
+        const char* name;
+        std::vector<uint16_t> buttons;  // north among them, or not
+        int stick_x;
+        float vx, vy;
+    } cases[] = {
+        {"right", {BTN_NORTH, BTN_DPAD_RIGHT}, 0, SHOT_SPEED, 0},
+        {"up and left", {BTN_NORTH, BTN_DPAD_UP, BTN_DPAD_LEFT}, 0, -D, D},
+        {"down", {BTN_NORTH, BTN_DPAD_DOWN}, 0, 0, -SHOT_SPEED},
+        {"the stick right", {BTN_NORTH}, 32767, SHOT_SPEED, 0},
+        // From (350, 684) the left goal centre (50, 384) lies down and left at 45 degrees.
+        {"standing: at the left goal", {BTN_NORTH}, 0, -D, -D},
+        {"kick and shot: the kick", {BTN_NORTH, BTN_SOUTH, BTN_DPAD_RIGHT}, 0, 2, 1},
+        {"no shot: he carries it", {BTN_DPAD_RIGHT}, 0, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint16_t b : c.buttons) {
+            ASSERT_TRUE(feeds[1]->press(b));
+        }
+        ASSERT_TRUE(feeds[1]->move(ABS_X, c.stick_x));
+        update_gamepads();
+        for (int index : {second_player.man, 4}) {
+            Player& p = right_team[index];
+            hold_ball(p, 350, 684, Ball{354, 686, 7, 7});
+            touch_ball(p);
+            bool his = index == second_player.man;
+            EXPECT_NEAR(ball.vx, his ? c.vx : 7, 1e-4) << "index " << index;
+            EXPECT_NEAR(ball.vy, his ? c.vy : 7, 1e-4) << "index " << index;
+            EXPECT_FLOAT_EQ(ball.x, his && c.vx != 7 ? 354 : 350)
+                << "index " << index << ": a shot leaves from the ball";
+        }
+        // His north is not the first player's shot: the user's holder carries it.
+        Player& user = left_team[selected_player];
+        hold_ball(user, 350, 684, Ball{354, 686, 7, 7});
+        touch_ball(user);
+        EXPECT_FLOAT_EQ(ball.vx, 7);
+        EXPECT_FLOAT_EQ(ball.x, 350);
+        for (uint16_t b : c.buttons) {
+            ASSERT_TRUE(feeds[1]->release(b));
+        }
+        ASSERT_TRUE(feeds[1]->move(ABS_X, 0));
+        update_gamepads();
+    }
+    // The first player's Y does not shoot for his man.
+    key_counters[keys::Y] = 1;
+    Player& man = right_team[second_player.man];
+    hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
+    touch_ball(man);
+    EXPECT_FLOAT_EQ(ball.vx, 7) << "Y does not shoot for the right team";
+    key_counters[keys::Y] = 0;
+    // In a match frame: he runs up with the ball at his feet and shoots up.
+    hold_ball(man, 600, 400, Ball{600, 400, 0, 0});
+    ASSERT_TRUE(feeds[1]->press(BTN_DPAD_UP));
+    ASSERT_TRUE(feeds[1]->press(BTN_NORTH));
+    frame();
+    EXPECT_FLOAT_EQ(ball.vx, 0);
+    EXPECT_NEAR(ball.vy, SHOT_SPEED * 0.9f, 1e-4) << "damped once";
+    EXPECT_GT(ball.y, 400 + 15);
 }
 
 TEST_F(TwoPads, HisManChangesWhenAnotherIsClearlyNearerOrAtOnceOnWest) {
@@ -277,7 +346,8 @@ struct KeysPlayer : MatchTest {
 };
 
 TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
-    const int places[] = {key_places::W, key_places::A, key_places::S, key_places::D, key_places::E, key_places::Q};
+    const int places[] = {key_places::W, key_places::A, key_places::S, key_places::D,
+                          key_places::E, key_places::F, key_places::Q};
     for (int place : places) {
         SetUp();
         key_counters[keys::W] = key_counters[keys::Z] = 1;  // what the key types does not count
@@ -289,6 +359,11 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
         EXPECT_EQ(second_player.pad, -1);
         key_place_counters[place] = 0;
     }
+    SetUp();
+    key_place_counters[key_places::E] = 1;
+    run_match_logic();
+    ASSERT_TRUE(second_player.playing);
+    key_place_counters[key_places::E] = 0;
     const struct {
         int place;
         int32_t dx, dy;
@@ -305,10 +380,7 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
         key_place_counters[r.place] = 0;
     }
     Player& man = right_team[second_player.man];
-    man.x = 600;
-    man.y = 300;
-    ball = Ball{620, 310, 0, 0};
-    ball_holder = man.id;
+    hold_ball(man, 600, 300, Ball{620, 310, 0, 0});
     key_place_counters[key_places::E] = 2;
     touch_ball(man);
     EXPECT_EQ(ball.vx, 10) << "E kicks";
@@ -320,9 +392,55 @@ TEST_F(KeysPlayer, HisKeysBringHimInRunHisManAndLetHimGo) {
     EXPECT_FALSE(second_player.playing) << "the leave key does not bring him back";
 }
 
+// His shot on the keys, by place: F with his run keys, alone at the left
+// goal, E with it kicks; rebound, the new place shoots and F no longer.
+TEST_F(KeysPlayer, HisShotKeyShootsTheWayHeRunsOrAtTheLeftGoal) {
+    const float D = SHOT_SPEED * 0.70710678f;
+    const struct {
+        const char* name;
+        const char* settings;
+        std::vector<int> places;
+        float vx, vy;
+    } cases[] = {
+        {"right", "", {key_places::F, key_places::D}, SHOT_SPEED, 0},
+        {"up and left", "", {key_places::F, key_places::W, key_places::A}, -D, D},
+        {"down and right", "", {key_places::F, key_places::S, key_places::D}, D, -D},
+        // From (350, 684) the left goal centre (50, 384) lies down and left at 45 degrees.
+        {"standing: at the left goal", "", {key_places::F}, -D, -D},
+        {"kick and shot: the kick", "", {key_places::F, key_places::E, key_places::W}, 2, 1},
+        {"rebound to G: G shoots", "p2_shot_key = G\n", {key_places::G}, -D, -D},
+        {"rebound to G: F carries", "p2_shot_key = G\n", {key_places::F}, 7, 7},
+        {"none: F carries", "p2_shot_key = none\n", {key_places::F}, 7, 7},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("controls.conf", c.settings);
+        load_control_settings(dir.file("controls.conf"));
+        second_player = SecondPlayer{true, -1, 3, 0, -1, -1};
+        for (int place : c.places) key_place_counters[place] = 2;
+        Player& man = right_team[3];
+        hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
+        touch_ball(man);
+        EXPECT_NEAR(ball.vx, c.vx, 1e-4);
+        EXPECT_NEAR(ball.vy, c.vy, 1e-4);
+        for (int place : c.places) key_place_counters[place] = 0;
+    }
+    // Not playing, his shot key shoots for nobody.
+    load_control_settings("");
+    reset_second_player();
+    key_place_counters[key_places::F] = 2;
+    Player& man = right_team[3];
+    hold_ball(man, 350, 684, Ball{354, 686, 7, 7});
+    touch_ball(man);
+    EXPECT_FLOAT_EQ(ball.vx, 7);
+    key_place_counters[key_places::F] = 0;
+}
+
 TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
     TempDir dir;
-    dir.write("controls.conf", "p2_up_key = I\np2_kick_key = SPACE\np2_left_key = \xC9\np2_nearest_key = none\n");
+    dir.write("controls.conf",
+              "p2_up_key = I\np2_kick_key = SPACE\np2_left_key = \xC9\np2_nearest_key = none\np2_shot_key = TAB\n");
     testing::internal::CaptureStderr();
     load_control_settings(dir.file("controls.conf"));
     std::string err = testing::internal::GetCapturedStderr();
@@ -330,9 +448,11 @@ TEST_F(KeysPlayer, HisKeysAreRenamedInTheControlsFile) {
     EXPECT_EQ(second_keys[SECOND_KICK].place, key_places::SPACE);
     EXPECT_EQ(second_keys[SECOND_LEFT].place, key_places::A) << "a damaged line keeps the default";
     EXPECT_EQ(second_keys[SECOND_NEAREST].place, 0) << "none: no key";
+    EXPECT_EQ(second_keys[SECOND_SHOT].place, key_places::TAB);
     EXPECT_NE(err.find("no key place is named"), std::string::npos) << err;
     load_control_settings("");
     EXPECT_EQ(second_keys[SECOND_UP].place, key_places::W);
+    EXPECT_EQ(second_keys[SECOND_SHOT].place, key_places::F) << "F by default";
     // Every place's name reads back as that place.
     const struct {
         int place;

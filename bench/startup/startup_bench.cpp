@@ -2,7 +2,8 @@
 // its own, with first_frame_probe preloaded into every program it starts.
 //   startup_bench times N PROGRAM...   N runs of each program, taken in turn;
 //                                      the median of each part of the start-up,
-//                                      and each total against the last program's
+//                                      and the first program's total and parts
+//                                      against each other program's
 //   startup_bench launches N PROGRAM   N launches in a row on a busy display;
 //                                      how many reached their first frame
 // Programs run in the folder given by --dir (default: the working directory),
@@ -30,7 +31,8 @@
 
 namespace {
 
-const char* FIELDS[] = {"total", "start", "connection", "window", "pictures", "fonts", "frame", "connections"};
+const char* FIELDS[] = {"total", "start",  "connection", "window", "pictures",
+                        "fonts", "sounds", "audio",      "frame",  "connections"};
 
 // The busy display: all but a few of the server's client slots held,
 // programs drawing without pause, and processes that open and close
@@ -115,19 +117,36 @@ std::string base_name(const std::string& path) { return path.substr(path.find_la
 using Samples = std::map<std::string, std::vector<double>>;
 
 void print_heading() {
-    std::printf("%-20s", "median of runs, ms");
+    std::printf("%-26s", "median of runs, ms");
     for (const char* f : FIELDS) std::printf(" %11s", f);
     std::printf("\n");
 }
 
 // One line: the median of each field, and the range of the totals.
 void print_medians(const std::string& program, Samples& samples) {
-    std::printf("%-20s", base_name(program).c_str());
+    std::printf("%-26s", base_name(program).c_str());
     for (const char* f : FIELDS) std::printf(" %11.1f", median(samples[f]));
     const std::vector<double>& totals = samples["total"];
     if (!totals.empty())
         std::printf("   (%zu runs, total %.1f-%.1f)", totals.size(), *std::min_element(totals.begin(), totals.end()),
                     *std::max_element(totals.begin(), totals.end()));
+    std::printf("\n");
+}
+
+// The first program's medians against the other's: their difference in
+// milliseconds, and their ratio where the other's is not 0.
+void print_against(const std::string& first, Samples& ours, const std::string& other, Samples& theirs) {
+    std::string a = base_name(first), b = base_name(other);
+    std::printf("%-26s", (a + " - " + b).c_str());
+    for (const char* f : FIELDS) std::printf(" %+11.1f", median(ours[f]) - median(theirs[f]));
+    std::printf("\n%-26s", (a + " / " + b).c_str());
+    for (const char* f : FIELDS) {
+        double their = median(theirs[f]);
+        if (their > 0)
+            std::printf(" %11.2f", median(ours[f]) / their);
+        else
+            std::printf(" %11s", "-");
+    }
     std::printf("\n");
 }
 
@@ -158,10 +177,13 @@ int run_times(int runs, const std::vector<std::string>& programs) {
 
     print_heading();
     for (size_t p = 0; p < programs.size(); ++p) print_medians(programs[p], samples[p]);
-    double reference = median(samples.back()["total"]);
-    for (size_t p = 0; p + 1 < programs.size() && reference > 0; ++p)
-        std::printf("total of %s / total of %s = %.2f\n", base_name(programs[p]).c_str(),
-                    base_name(programs.back()).c_str(), median(samples[p]["total"]) / reference);
+    for (size_t p = 1; p < programs.size(); ++p) print_against(programs[0], samples[0], programs[p], samples[p]);
+    for (size_t p = 1; p < programs.size(); ++p) {
+        double reference = median(samples[p]["total"]);
+        if (reference > 0)
+            std::printf("total of %s / total of %s = %.2f\n", base_name(programs[0]).c_str(),
+                        base_name(programs[p]).c_str(), median(samples[0]["total"]) / reference);
+    }
     return 0;
 }
 

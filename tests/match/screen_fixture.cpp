@@ -3,7 +3,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,9 @@ bool near(uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 40; }
 }  // namespace
 
 void ScreenTest::SetUp() {
-    MatchTest::SetUp();
+    MatchTest::SetUp();  // empties the image slots with the rest of the framework's records
     static bool loaded = false;
+    static Image filled[IMAGE_SLOTS];  // the slots as first filled, put back for every test
     open_test_window();
     if (!loaded) {
         for (int slot = 1; slot <= 12; ++slot) fill_slot(slot, 128, 128, PLAYER_COLOUR, true);
@@ -41,8 +44,10 @@ void ScreenTest::SetUp() {
         const std::string font = std::string(GLACIBALL_SOURCE_DIR) + "/Images/KG.ttf";
         create_font(small_font, font, 40);
         create_font(large_font, font, 80);
+        std::copy(std::begin(image_table), std::end(image_table), std::begin(filled));
         loaded = true;
     }
+    std::copy(std::begin(filled), std::end(filled), std::begin(image_table));
     clear_test_window();
 }
 

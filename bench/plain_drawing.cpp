@@ -2,6 +2,7 @@
 // FreeType into display lists, quads by glBegin.
 #include "bench/plain_drawing.h"
 
+#include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <SDL/SDL_image.h>
 #include <ft2build.h>
@@ -60,7 +61,27 @@ void make_glyph(PlainFont& font, FT_GlyphSlot g, int code, std::vector<uint8_t>&
     glEndList();
 }
 
+void (*draw_frame)();
+
+void display() {
+    draw_frame();
+    glutSwapBuffers();
+    glutPostRedisplay();
+}
+
 }  // namespace
+
+void run_plain_window(int argc, char** argv, const char* title, void (*load)(), void (*draw)()) {
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(1024, 768);
+    glutCreateWindow(title);
+    load();
+    draw_frame = draw;
+    glutDisplayFunc(display);
+    glutReshapeFunc(place_plain_area);
+    glutMainLoop();
+}
 
 PlainPicture load_plain_picture(const char* path, bool keyed) {
     SDL_Surface* loaded = IMG_Load(path);

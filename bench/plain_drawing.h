@@ -1,7 +1,8 @@
 // plain_drawing.h: what the hand-written peers of the benchmarks share,
-// written plainly with GL 1.x, GLU, SDL_image and FreeType: pictures as
-// textures, fonts as one texture and one display list a glyph, and the
-// 1024 x 768 area placed in the window. Load with a GL context current.
+// written plainly with freeglut, GL 1.x, GLU, SDL_image and FreeType: the
+// window and its loop, pictures as textures, fonts as one texture and one
+// display list a glyph, and the 1024 x 768 area placed in the window. Load
+// with a GL context current.
 #pragma once
 #include <GL/gl.h>
 
@@ -16,6 +17,10 @@ struct PlainFont {
     float advances[256];
 };
 
+// The whole run of a plain program: a 1024 x 768 double-buffered RGBA
+// window with depth, load() once, then every frame draw(), the swap and the
+// next frame asked for; the area placed by place_plain_area. Never returns.
+void run_plain_window(int argc, char** argv, const char* title, void (*load)(), void (*draw)());
 // The picture file through SDL_image as RGBA; keyed: black pixels transparent.
 // A file that cannot be read ends the program with its name.
 PlainPicture load_plain_picture(const char* path, bool keyed);

@@ -3,29 +3,10 @@
 // framework (bench/plain_title_scene.cpp). The start-up benchmark compares
 // the game's start-up with this program's. Run it from the folder that holds
 // Images/.
-#include <GL/freeglut.h>
-
 #include "bench/plain_drawing.h"
 #include "bench/plain_title_scene.h"
 
-namespace {
-
-void display() {
-    draw_plain_title();
-    glutSwapBuffers();
-    glutPostRedisplay();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(1024, 768);
-    glutCreateWindow("Plain title");
-    load_plain_title();
-    glutDisplayFunc(display);
-    glutReshapeFunc(place_plain_area);
-    glutMainLoop();
+    run_plain_window(argc, argv, "Plain title", load_plain_title, draw_plain_title);
     return 0;
 }

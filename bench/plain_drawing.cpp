@@ -96,9 +96,10 @@ PlainPicture load_plain_picture(const char* path, bool keyed) {
     SDL_Surface* surface = SDL_ConvertSurface(loaded, &rgba, SDL_SWSURFACE);
     SDL_FreeSurface(loaded);
     if (surface == nullptr) cannot_load(path);
+    // Only a keyed picture needs its alpha set: the others are drawn without blending.
     uint8_t* p = static_cast<uint8_t*>(surface->pixels);
-    for (int i = 0; i < surface->w * surface->h; ++i, p += 4)
-        p[3] = (keyed && p[0] == 0 && p[1] == 0 && p[2] == 0) ? 0 : 255;
+    for (int i = 0; keyed && i < surface->w * surface->h; ++i, p += 4)
+        p[3] = (p[0] == 0 && p[1] == 0 && p[2] == 0) ? 0 : 255;
     PlainPicture picture{0, surface->w, surface->h};
     glGenTextures(1, &picture.texture);
     glBindTexture(GL_TEXTURE_2D, picture.texture);

@@ -21,7 +21,9 @@ struct PlainFont {
 // window with depth, load() once, then every frame draw(), the swap and the
 // next frame asked for; the area placed by place_plain_area. Never returns.
 void run_plain_window(int argc, char** argv, const char* title, void (*load)(), void (*draw)());
-// The picture file through SDL_image as RGBA; keyed: black pixels transparent.
+// The picture file through SDL_image as RGBA; keyed: black pixels transparent
+// and the others opaque. An unkeyed picture, drawn without blending, keeps
+// the alpha SDL's conversion gives it.
 // A file that cannot be read ends the program with its name.
 PlainPicture load_plain_picture(const char* path, bool keyed);
 // Codes first to last of the face at size points (96 dpi).

@@ -100,12 +100,11 @@ TEST_P(CanvasProbe, ScalesOrStretchesAndCountsTheMouse) {
     }
     EXPECT_GT(white, 100) << "the X at its place";
 
-    // Held for some frames: a press and release between two frames is not seen.
+    // Held until the click is written: a press and release between two frames is not seen.
     run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(w / 2) + " " +
                 std::to_string(h / 2) + " mousedown 1");
-    pause_ms(150);
+    for (int waited = 0; waited < 30000 && dir.read("err.txt").empty(); waited += 50) pause_ms(50);
     run.xdotool("mouseup 1");
-    for (int waited = 0; waited < 3000 && dir.read("err.txt").empty(); waited += 50) pause_ms(50);
     EXPECT_EQ(dir.read("err.txt"), "click " + std::to_string(k.click_x) + " " + std::to_string(k.click_y) + "\n");
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(5000), 0);

@@ -5,6 +5,7 @@
 #include <linux/input.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -131,8 +132,9 @@ bool find_user_player(const Screenshot& shot, Blob& found) {
 }
 
 // Finds the left keeper (pink) on the screen and clicks him, the button
-// held for a few frames: a press and release between two frames is not
-// seen. False when he cannot be seen.
+// held until he is pink no more (a press and release between two frames is
+// not seen, and frames are slow on a loaded machine). False when he cannot
+// be seen.
 bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
     bool seen = false;
     run.screenshot_when([&](const Screenshot& shot) {
@@ -146,7 +148,11 @@ bool click_left_keeper(ProgramRun& run, int window_height, Blob& keeper) {
     if (!seen) return false;
     run.xdotool("mousemove --window " + std::to_string(run.window) + " " + std::to_string(keeper.x) + " " +
                 std::to_string(window_height - keeper.y) + " mousedown 1");
-    pause_ms(100);
+    run.screenshot_when([](const Screenshot& shot) {
+        for (const Blob& b : find_blobs(shot))
+            if (b.hue == Hue::PINK) return false;
+        return true;
+    });
     run.xdotool("mouseup 1");
     return true;
 }
@@ -372,13 +378,18 @@ TEST_F(GameWithPad, MenuMatchNearestPlayerTitleAndHeldSelect) {
         Blob now{};
         return find_user_player(shot, now) && now.x < 150 && now.y < 150;
     })) << "the user's player in the lower-left corner";
+    Blob cornered{};
+    ASSERT_TRUE(user_player(cornered));
     pad->send(pad_axis(ABS_X, 32767) + pad_axis(ABS_Y, -32768) + pad_report());  // out of the very corner
-    pause_ms(250);
+    EXPECT_TRUE(shows([&](const Screenshot& shot) {
+        Blob now{};
+        return find_user_player(shot, now) && now.x > cornered.x + 20 && now.y > cornered.y + 20;
+    })) << "out of the very corner";
     pad->send(pad_axis(ABS_X, 0) + pad_axis(ABS_Y, 0) + pad_report());
     pause_ms(50);
     ASSERT_TRUE(user_player(before));
-    EXPECT_LT(before.x, 200);
-    EXPECT_LT(before.y, 200);
+    EXPECT_LT(before.x, 250) << "still away from the play";
+    EXPECT_LT(before.y, 250);
     tap(BTN_WEST);
     // He is a teammate again (the one taken over may hide under a teammate who shares his place).
     Screenshot shot;
@@ -523,26 +534,38 @@ struct TwoPlayers : GameWithPad {
             return false;
         });
     }
-    // While a run is held: whether his man rises by goal pixels within a few
-    // seconds, seen from screenshot to screenshot as the ring going straight
-    // up (he may hand over to a team-mate nearer the ball, who then rises in
-    // turn: steps that are no straight rise count nothing).
-    bool rises(int goal) {
-        int rise = 0;
+    // While a run is held: whether his man goes goal pixels up (way 1) or
+    // down (way -1) within 30 s (frames are slow under the sanitizers on a
+    // loaded machine), seen from screenshot to screenshot as the ring going
+    // straight that way. The ring followed is the one nearest where it was;
+    // he may hand over to a team-mate nearer the ball, who then runs in turn:
+    // steps that are no straight run count nothing.
+    bool runs_vertically(int goal, int way) {
+        int run_so_far = 0;
         bool seen = false;
         Blob last{};
-        for (int waited = 0; waited < 5000 && rise < goal; waited += 40) {
-            for (const Blob& b : cyan_players(run.screenshot())) {
-                if (b.x <= 250 && b.y <= 250) continue;
-                if (seen && std::abs(b.x - last.x) <= 2 && b.y > last.y && b.y - last.y <= 60) rise += b.y - last.y;
-                last = b;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (run_so_far < goal && std::chrono::steady_clock::now() < end) {
+            const Blob* nearest = nullptr;
+            std::vector<Blob> rings = cyan_players(run.screenshot());
+            for (const Blob& b : rings) {
+                if (b.x <= 250 && b.y <= 250) continue;  // the first player's man
+                if (nearest == nullptr || (seen && std::hypot(b.x - last.x, b.y - last.y) <
+                                                       std::hypot(nearest->x - last.x, nearest->y - last.y)))
+                    nearest = &b;
+            }
+            if (nearest != nullptr) {
+                int step = way * (nearest->y - last.y);
+                if (seen && std::abs(nearest->x - last.x) <= 2 && step > 0 && step <= 60) run_so_far += step;
+                last = *nearest;
                 seen = true;
-                break;
             }
             pause_ms(40);
         }
-        return rise >= goal;
+        return run_so_far >= goal;
     }
+    // The way his man has room to run: up from the lower half, down from the upper.
+    static int open_way(const Blob& man) { return man.y < 384 ? 1 : -1; }
     bool no_second_man() {
         return shows([&](const Screenshot& shot) {
             for (const Blob& b : cyan_players(shot))
@@ -554,8 +577,9 @@ struct TwoPlayers : GameWithPad {
 
 // The left-hand keys by their places, under the same fingers in either
 // layout: his kick key brings him in, the key that types w on an American
-// keyboard and z on a French one runs his man up, and the key of 1 (& in
-// French) lets him go.
+// keyboard and z on a French one runs his man up (or the key of s down,
+// when he stands high on the pitch), and the key of 1 (& in French) lets
+// him go.
 // The key typing w on a French keyboard sits elsewhere and does nothing.
 TEST_F(TwoPlayers, TheLeftHandKeysByTheirPlaceInEitherLayout) {
     const struct {
@@ -564,7 +588,8 @@ TEST_F(TwoPlayers, TheLeftHandKeysByTheirPlaceInEitherLayout) {
         const char* up;     // the place of W
         const char* other;  // another letter key's place: not of his set
         const char* leave;  // the place of 1
-    } layouts[] = {{"us", "e", "w", "x", "1"}, {"fr", "e", "z", "w", "ampersand"}};
+        const char* down;   // the place of S
+    } layouts[] = {{"us", "e", "w", "x", "1", "s"}, {"fr", "e", "z", "w", "ampersand", "s"}};
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.layout);
         if (run.pid > 0) {
@@ -586,9 +611,11 @@ TEST_F(TwoPlayers, TheLeftHandKeysByTheirPlaceInEitherLayout) {
         run.key_up(l.kick);
         Blob man{};
         ASSERT_TRUE(second_man(man)) << l.kick << " brings him in";
-        run.key_down(l.up);
-        EXPECT_TRUE(rises(40)) << l.up << " runs his man up";
-        run.key_up(l.up);
+        const int way = open_way(man);
+        const char* run_key = way > 0 ? l.up : l.down;
+        run.key_down(run_key);
+        EXPECT_TRUE(runs_vertically(40, way)) << run_key << " runs his man";
+        run.key_up(run_key);
         EXPECT_TRUE(shows(two_labels)) << "J2 and J1";
         run.key(l.leave);
         EXPECT_TRUE(no_second_man()) << l.leave << " lets him go";
@@ -633,8 +660,9 @@ TEST_F(TwoPlayersOnPads, StartOnTheSecondPadThenHisDpadThenHeldSelect) {
     Blob man{};
     ASSERT_TRUE(second_man(man));
     EXPECT_TRUE(shows(two_labels));
-    second_pad->move(ABS_HAT0Y, -1);  // the d-pad up
-    EXPECT_TRUE(rises(40));
+    const int way = open_way(man);
+    second_pad->move(ABS_HAT0Y, -way);  // the d-pad up or down (the kernel's up is negative)
+    EXPECT_TRUE(runs_vertically(40, way));
     second_pad->move(ABS_HAT0Y, 0);
     second_pad->press(BTN_SELECT);
     EXPECT_TRUE(no_second_man());

@@ -9,9 +9,14 @@
 //   window     glutInit to the end of glutCreateWindow, connection excluded
 //   pictures   from each opening of a picture file to the next font or the main loop
 //   fonts      from each FT_New_Face to the next picture or the main loop
+//   sounds     from each opening of a sound file to the next picture, font or the main loop
+//   audio      from each start of SDL's audio (SDL_InitSubSystem, SDL_OpenAudio) to the next
+//              picture, font, sound or the main loop
+//   (the phases above count only between the window and the main loop)
 //   frame      main loop entry to the end of the first swap
 //   start      the rest: loading, static initialisation, the program's own steps
 #include <GL/glx.h>
+#include <SDL/SDL.h>
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,10 +45,10 @@ F next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
-enum Phase { OTHER, PICTURES, FONTS };
+enum Phase { OTHER, PICTURES, FONTS, SOUNDS, AUDIO };
 
 struct Times {
-    double connection = 0, window = 0, pictures = 0, fonts = 0, frame = 0;
+    double connection = 0, window = 0, pictures = 0, fonts = 0, sounds = 0, audio = 0, frame = 0;
     int connections = 0;
     double window_start = -1, window_connection = 0;
     double refused_since = -1;  // first try of an open not yet made
@@ -58,14 +63,27 @@ void enter_phase(Phase phase) {
     double t = now_ms();
     if (times.phase == PICTURES) times.pictures += t - times.phase_start;
     if (times.phase == FONTS) times.fonts += t - times.phase_start;
+    if (times.phase == SOUNDS) times.sounds += t - times.phase_start;
+    if (times.phase == AUDIO) times.audio += t - times.phase_start;
     times.phase = phase;
     times.phase_start = t;
 }
 
-bool is_picture(const char* path) {
+bool has_extension(const char* path, const char* const* extensions) {
     const char* dot = path ? std::strrchr(path, '.') : nullptr;
     if (dot == nullptr) return false;
-    return strcasecmp(dot, ".bmp") == 0 || strcasecmp(dot, ".jpg") == 0 || strcasecmp(dot, ".png") == 0;
+    for (; *extensions != nullptr; ++extensions)
+        if (strcasecmp(dot, *extensions) == 0) return true;
+    return false;
+}
+
+const char* const PICTURE_EXTENSIONS[] = {".bmp", ".jpg", ".png", nullptr};
+const char* const SOUND_EXTENSIONS[] = {".wav", ".ogg", ".flac", nullptr};
+
+// The phase an opening of the file starts, if any.
+void enter_file_phase(const char* path) {
+    if (has_extension(path, PICTURE_EXTENSIONS)) enter_phase(PICTURES);
+    if (has_extension(path, SOUND_EXTENSIONS)) enter_phase(SOUNDS);
 }
 
 }  // namespace
@@ -100,18 +118,34 @@ int glutCreateWindow(const char* title) {
 }
 
 FILE* fopen(const char* path, const char* mode) {
-    if (is_picture(path)) enter_phase(PICTURES);
+    enter_file_phase(path);
     return next<FILE* (*)(const char*, const char*)>("fopen")(path, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
-    if (is_picture(path)) enter_phase(PICTURES);
+    enter_file_phase(path);
     return next<FILE* (*)(const char*, const char*)>("fopen64")(path, mode);
 }
 
 FT_Error FT_New_Face(FT_Library library, const char* path, FT_Long index, FT_Face* face) {
     enter_phase(FONTS);
     return next<FT_Error (*)(FT_Library, const char*, FT_Long, FT_Face*)>("FT_New_Face")(library, path, index, face);
+}
+
+// libsndfile opens its files itself.
+void* sf_open(const char* path, int mode, void* info) {
+    enter_file_phase(path);
+    return next<void* (*)(const char*, int, void*)>("sf_open")(path, mode, info);
+}
+
+int SDL_InitSubSystem(Uint32 flags) {
+    if (flags & SDL_INIT_AUDIO) enter_phase(AUDIO);
+    return next<int (*)(Uint32)>("SDL_InitSubSystem")(flags);
+}
+
+int SDL_OpenAudio(SDL_AudioSpec* wanted, SDL_AudioSpec* got) {
+    enter_phase(AUDIO);
+    return next<int (*)(SDL_AudioSpec*, SDL_AudioSpec*)>("SDL_OpenAudio")(wanted, got);
 }
 
 void glutMainLoop() {
@@ -126,14 +160,15 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     XSync(display, False);  // the frame has reached the server
     double total = now_ms();
     times.frame = times.loop_start >= 0 ? total - times.loop_start : 0;
-    double start = total - times.connection - times.window - times.pictures - times.fonts - times.frame;
+    double start = total - times.connection - times.window - times.pictures - times.fonts - times.sounds - times.audio -
+                   times.frame;
     if (const char* report = std::getenv("STARTUP_REPORT")) {
         if (FILE* out = next<FILE* (*)(const char*, const char*)>("fopen")(report, "w")) {
             std::fprintf(out,
-                         "total=%.2f start=%.2f connection=%.2f window=%.2f pictures=%.2f fonts=%.2f frame=%.2f "
-                         "connections=%d\n",
-                         total, start, times.connection, times.window, times.pictures, times.fonts, times.frame,
-                         times.connections);
+                         "total=%.2f start=%.2f connection=%.2f window=%.2f pictures=%.2f fonts=%.2f sounds=%.2f "
+                         "audio=%.2f frame=%.2f connections=%d\n",
+                         total, start, times.connection, times.window, times.pictures, times.fonts, times.sounds,
+                         times.audio, times.frame, times.connections);
             std::fclose(out);
         }
     }

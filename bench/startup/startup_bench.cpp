@@ -2,7 +2,8 @@
 // its own, with first_frame_probe preloaded into every program it starts.
 //   startup_bench times N PROGRAM...   N runs of each program, taken in turn;
 //                                      the median of each part of the start-up,
-//                                      and each total against the last program's
+//                                      and the first program's total and parts
+//                                      against each other program's, round by round
 //   startup_bench launches N PROGRAM   N launches in a row on a busy display;
 //                                      how many reached their first frame
 // Programs run in the folder given by --dir (default: the working directory),
@@ -30,7 +31,8 @@
 
 namespace {
 
-const char* FIELDS[] = {"total", "start", "connection", "window", "pictures", "fonts", "frame", "connections"};
+const char* FIELDS[] = {"total", "start",  "connection", "window", "pictures",
+                        "fonts", "sounds", "audio",      "frame",  "connections"};
 
 // The busy display: all but a few of the server's client slots held,
 // programs drawing without pause, and processes that open and close
@@ -113,21 +115,51 @@ double median(std::vector<double> values) {
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 using Samples = std::map<std::string, std::vector<double>>;
+// A program's report of each round, in order; empty for a run that failed.
+using Rounds = std::vector<std::map<std::string, double>>;
 
 void print_heading() {
-    std::printf("%-20s", "median of runs, ms");
+    std::printf("%-26s", "median of runs, ms");
     for (const char* f : FIELDS) std::printf(" %11s", f);
     std::printf("\n");
 }
 
 // One line: the median of each field, and the range of the totals.
 void print_medians(const std::string& program, Samples& samples) {
-    std::printf("%-20s", base_name(program).c_str());
+    std::printf("%-26s", base_name(program).c_str());
     for (const char* f : FIELDS) std::printf(" %11.1f", median(samples[f]));
     const std::vector<double>& totals = samples["total"];
     if (!totals.empty())
         std::printf("   (%zu runs, total %.1f-%.1f)", totals.size(), *std::min_element(totals.begin(), totals.end()),
                     *std::max_element(totals.begin(), totals.end()));
+    std::printf("\n");
+}
+
+// The first program's runs against the other's, round by round (the two ran
+// one after the other, so a change in the machine's load touches both): each
+// field's difference in milliseconds, and its ratio where the other's is not
+// 0, the median over the rounds where both ran.
+void print_against(const std::string& first, const Rounds& ours, const std::string& other, const Rounds& theirs) {
+    Samples differences, ratios;
+    for (size_t r = 0; r < ours.size() && r < theirs.size(); ++r) {
+        if (ours[r].empty() || theirs[r].empty()) continue;
+        for (const char* f : FIELDS) {
+            auto our = ours[r].find(f), their = theirs[r].find(f);
+            if (our == ours[r].end() || their == theirs[r].end()) continue;
+            differences[f].push_back(our->second - their->second);
+            if (their->second > 0) ratios[f].push_back(our->second / their->second);
+        }
+    }
+    std::string a = base_name(first), b = base_name(other);
+    std::printf("%-26s", (a + " - " + b).c_str());
+    for (const char* f : FIELDS) std::printf(" %+11.1f", median(differences[f]));
+    std::printf("   (%zu rounds)\n%-26s", differences["total"].size(), (a + " / " + b).c_str());
+    for (const char* f : FIELDS) {
+        if (!ratios[f].empty())
+            std::printf(" %11.2f", median(ratios[f]));
+        else
+            std::printf(" %11s", "-");
+    }
     std::printf("\n");
 }
 
@@ -139,18 +171,20 @@ int run_times(int runs, const std::vector<std::string>& programs) {
     }
     std::string report = "/tmp/startup_bench_" + std::to_string(getpid()) + ".txt";
     std::vector<Samples> samples(programs.size());
+    std::vector<Rounds> rounds(programs.size());
     // One warm-up run of each, so that every run finds the files in the page cache.
     for (int round = -1; round < runs; ++round) {
         for (size_t p = 0; p < programs.size(); ++p) {
             unlink(report.c_str());
             int status = wait_for(spawn(programs[p], server.display, report, ""), 20000);
             std::string line = read_file_bytes(report);
-            if (status != 0 || line.empty()) {
-                std::fprintf(stderr, "%s: run failed (status %d)\n", programs[p].c_str(), status);
-                continue;
-            }
+            bool ran = status == 0 && !line.empty();
+            if (!ran) std::fprintf(stderr, "%s: run failed (status %d)\n", programs[p].c_str(), status);
             if (round < 0) continue;
-            for (auto& field : parse_report(line)) samples[p][field.first].push_back(field.second);
+            rounds[p].emplace_back();
+            if (!ran) continue;
+            rounds[p].back() = parse_report(line);
+            for (auto& field : rounds[p].back()) samples[p][field.first].push_back(field.second);
         }
     }
     unlink(report.c_str());
@@ -158,10 +192,16 @@ int run_times(int runs, const std::vector<std::string>& programs) {
 
     print_heading();
     for (size_t p = 0; p < programs.size(); ++p) print_medians(programs[p], samples[p]);
-    double reference = median(samples.back()["total"]);
-    for (size_t p = 0; p + 1 < programs.size() && reference > 0; ++p)
-        std::printf("total of %s / total of %s = %.2f\n", base_name(programs[p]).c_str(),
-                    base_name(programs.back()).c_str(), median(samples[p]["total"]) / reference);
+    if (programs.size() > 1)
+        std::printf("%s against each, round by round: the median of the rounds' differences (ms) and ratios\n",
+                    base_name(programs[0]).c_str());
+    for (size_t p = 1; p < programs.size(); ++p) print_against(programs[0], rounds[0], programs[p], rounds[p]);
+    for (size_t p = 1; p < programs.size(); ++p) {
+        double reference = median(samples[p]["total"]);
+        if (reference > 0)
+            std::printf("median total of %s / median total of %s = %.2f\n", base_name(programs[0]).c_str(),
+                        base_name(programs[p]).c_str(), median(samples[0]["total"]) / reference);
+    }
     return 0;
 }
 

@@ -2,6 +2,8 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "frame/input.h"
 #include "frame/system_state.h"
 #include "frame/window.h"
@@ -62,10 +64,13 @@ TEST(Window, FrameRunsTheHooksInOrder) {
 TEST(Window, FramesLastAtLeastSixteenMilliseconds) {
     open_test_window();
     frame_hooks = {nullptr, nullptr};
+    auto start = std::chrono::steady_clock::now();
     on_display();  // nothing drawn: it would take well under a millisecond
     on_display();
+    float elapsed = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(system_state.dt, 0.016f);
-    EXPECT_LT(system_state.dt, 0.1f);
+    // The time that passed, however long a loaded machine made it, not more.
+    EXPECT_LE(system_state.dt, elapsed + 0.001f);
 }
 
 TEST(Window, ReshapeKeepsTheLogicalCoordinates) {

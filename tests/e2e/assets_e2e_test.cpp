@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A damaged start-up must not grow anywhere near the gigabytes a header can claim.
-const long MAX_PEAK_KB = 300 * 1024;
-
 std::string asset(const std::string& name) { return read_file_bytes(std::string(GLACIBALL_SOURCE_DIR) + "/" + name); }
 
 // A copy of the game's Images folder in a fresh folder.
@@ -79,7 +76,7 @@ void expect_refused(const Damage& c, const std::function<void(const std::string&
     EXPECT_EQ(run.wait_exit(30000), 1) << c.file;
     std::printf("%s: peak memory %ld MB\n", c.file, run.peak_rss_kb / 1024);
     EXPECT_GT(run.peak_rss_kb, 0) << c.file;
-    EXPECT_LT(run.peak_rss_kb, MAX_PEAK_KB) << c.file;
+    EXPECT_LT(run.peak_rss_kb, MOST_PEAK_KB) << c.file;
     std::string message = dir.read("ERROR.txt");
     if (c.message_end.empty()) {
         EXPECT_EQ(message, c.message) << c.file;
@@ -208,7 +205,7 @@ TEST(Assets, GoodAssetsStartWithinTheSameBound) {
     run.key("Escape");
     EXPECT_EQ(run.wait_exit(20000), 0);
     std::printf("good assets: peak memory %ld MB\n", run.peak_rss_kb / 1024);
-    EXPECT_LT(run.peak_rss_kb, MAX_PEAK_KB);
+    EXPECT_LT(run.peak_rss_kb, MOST_PEAK_KB);
     EXPECT_EQ(dir.read("ERROR.txt"), "");
 }
 

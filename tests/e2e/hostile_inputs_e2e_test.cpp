@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const TITLE = "Programme vierge";
-const long MAX_PEAK_KB = 300 * 1024;
 const uint64_t MB = 1024 * 1024;
 
 std::string random_bytes(size_t count) {
@@ -85,7 +84,7 @@ void run_with(const Hostile& c) {
     EXPECT_EQ(run.wait_exit(30000), 0) << "the frames stopped";
     std::printf("%s: peak memory %ld MB\n", c.what, run.peak_rss_kb / 1024);
     EXPECT_GT(run.peak_rss_kb, 0);
-    EXPECT_LT(run.peak_rss_kb, MAX_PEAK_KB);
+    EXPECT_LT(run.peak_rss_kb, MOST_PEAK_KB);
     std::string err = dir.read("stderr.txt");
     if (!c.said.empty()) {
         EXPECT_NE(err.find(path + ": " + c.said), std::string::npos) << err;

@@ -62,3 +62,13 @@ struct ProgramRun {
 
 // Waits for the given number of milliseconds.
 void pause_ms(int ms);
+
+// The most a program under test may keep resident (peak_rss_kb) on a damaged
+// or hostile input: far below the gigabytes a header can claim. Under
+// AddressSanitizer the quarantine keeps up to 256 MB of freed memory resident
+// besides, more or less of it as the frames' timing goes.
+#if defined(__SANITIZE_ADDRESS__)
+const long MOST_PEAK_KB = (300 + 256) * 1024;
+#else
+const long MOST_PEAK_KB = 300 * 1024;
+#endif

@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A damaged asset must not grow anywhere near the gigabytes a header can claim.
-const long MAX_PEAK_KB = 300 * 1024;
 const char* const BANK_MESSAGE =
     "Error FMOD mal cod\xE9 - CodeBlocks \xE7"
     "a pue.";
@@ -59,7 +57,7 @@ void expect_refused(const Damage& c) {
     EXPECT_EQ(tour.run.wait_exit(20000), 1);
     std::printf("%s: peak memory %ld MB\n", c.what, tour.run.peak_rss_kb / 1024);
     EXPECT_GT(tour.run.peak_rss_kb, 0);
-    EXPECT_LT(tour.run.peak_rss_kb, MAX_PEAK_KB);
+    EXPECT_LT(tour.run.peak_rss_kb, MOST_PEAK_KB);
     std::string message = tour.dir.read("ERROR.txt");
     std::string wanted = c.names_file ? path + c.message : c.message;
     if (c.names_file && c.message.empty()) {

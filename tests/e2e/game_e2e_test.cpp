@@ -539,8 +539,9 @@ struct TwoPlayers : GameWithPad {
     // loaded machine), seen from screenshot to screenshot as the ring going
     // straight that way. The ring followed is the one nearest where it was;
     // he may hand over to a team-mate nearer the ball, who then runs in turn:
-    // steps that are no straight run count nothing.
-    bool runs_vertically(int goal, int way) {
+    // steps that are no straight run count nothing (a push from a team-mate
+    // may move him a few pixels aside). trail gets the ring's places seen.
+    bool runs_vertically(int goal, int way, std::string& trail) {
         int run_so_far = 0;
         bool seen = false;
         Blob last{};
@@ -556,7 +557,9 @@ struct TwoPlayers : GameWithPad {
             }
             if (nearest != nullptr) {
                 int step = way * (nearest->y - last.y);
-                if (seen && std::abs(nearest->x - last.x) <= 2 && step > 0 && step <= 60) run_so_far += step;
+                if (seen && std::abs(nearest->x - last.x) <= 6 && step > 0 && step <= 60) run_so_far += step;
+                if (!seen || nearest->x != last.x || nearest->y != last.y)
+                    trail += " (" + std::to_string(nearest->x) + ", " + std::to_string(nearest->y) + ")";
                 last = *nearest;
                 seen = true;
             }
@@ -614,7 +617,9 @@ TEST_F(TwoPlayers, TheLeftHandKeysByTheirPlaceInEitherLayout) {
         const int way = open_way(man);
         const char* run_key = way > 0 ? l.up : l.down;
         run.key_down(run_key);
-        EXPECT_TRUE(runs_vertically(40, way)) << run_key << " runs his man";
+        std::string trail;
+        EXPECT_TRUE(runs_vertically(40, way, trail))
+            << run_key << " runs his man from (" << man.x << ", " << man.y << "); his ring seen at" << trail;
         run.key_up(run_key);
         EXPECT_TRUE(shows(two_labels)) << "J2 and J1";
         run.key(l.leave);
@@ -662,7 +667,9 @@ TEST_F(TwoPlayersOnPads, StartOnTheSecondPadThenHisDpadThenHeldSelect) {
     EXPECT_TRUE(shows(two_labels));
     const int way = open_way(man);
     second_pad->move(ABS_HAT0Y, -way);  // the d-pad up or down (the kernel's up is negative)
-    EXPECT_TRUE(runs_vertically(40, way));
+    std::string trail;
+    EXPECT_TRUE(runs_vertically(40, way, trail))
+        << "from (" << man.x << ", " << man.y << "); his ring seen at" << trail;
     second_pad->move(ABS_HAT0Y, 0);
     second_pad->press(BTN_SELECT);
     EXPECT_TRUE(no_second_man());

@@ -80,13 +80,14 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
 
     game_phase = 0;
     menu_selection = 0;
-    // How far the writer had got (in samples) when each frame began: a sound
-    // started in that frame lands in the buffer the device mixes next.
+    // How far the writer had got (in samples) when each frame started its
+    // sounds: a sound started then lands in the buffer the device mixes next.
+    // Taken at the start itself, so that a frame slowed by a loaded machine
+    // does not count against the sound.
     std::vector<size_t> written_at(FRAMES);
     Clock::time_point start = Clock::now();
     for (int frame = 0; frame < FRAMES; ++frame) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(FRAME_MS * frame));
-        written_at[size_t(frame)] = samples_written(raw);
         if (frame == TICK_FRAME) set_key_down(keys::DOWN, true);  // the menu's highlight moves
         if (frame == TICK_FRAME + 1) set_key_down(keys::DOWN, false);
         if (frame == 5) {
@@ -109,6 +110,7 @@ TEST_F(MatchSounds, KickAndGoalsAreHeardAtTheirFrames) {
         sound_bank.update_sounds();
         clear_test_window();
         run_game_phase();
+        written_at[size_t(frame)] = samples_written(raw);
         play_sound_cues();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(400));

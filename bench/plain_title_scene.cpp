@@ -103,16 +103,16 @@ void open_audio() {
 }
 
 PlainSound load_sound(const char* path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec file_format;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path, &spec, &bytes, &length) == nullptr) {
+    if (SDL_LoadWAV(path, &file_format, &bytes, &length) == nullptr) {
         std::fprintf(stderr, "cannot load %s: %s\n", path, SDL_GetError());
         std::exit(1);
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, output.format, output.channels, output.freq) <=
-        0)
+    if (SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, output.format,
+                          output.channels, output.freq) <= 0)
         return {bytes, int(length)};
     cvt.len = int(length);
     cvt.buf = static_cast<Uint8*>(std::malloc(size_t(cvt.len) * size_t(cvt.len_mult)));

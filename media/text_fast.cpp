@@ -1,8 +1,9 @@
 // text_fast.cpp: UTF-8 text from a font's glyph atlas, one vertex array a
-// page of the atlas (another each 1024 glyphs of a long text): the quads
-// draw_text's display lists would draw (as two triangles each, which the GL
-// draws with less work than quads), in the same projection, matrices and GL
-// switches, with the state put back afterwards.
+// page of the atlas (another each 1024 glyphs of a long text) for a line or
+// for several at one scale: the quads draw_text's display lists would draw
+// (as two triangles each, which the GL draws with less work than quads), in
+// the same projection, matrices and GL switches, with the state put back
+// afterwards.
 #include "media/text_fast.h"
 
 #include <GL/gl.h>
@@ -134,21 +135,14 @@ struct TextState {
     }
 };
 
-}  // namespace
-
-float draw_text_fast(const Font& font, float x, float y, const std::string& utf8, float scale) {
-    // A font never created has no glyphs; its list base of 0 would reach other fonts' lists.
-    if (font.face == nullptr) return 0;
-    const GlyphAtlas& atlas = glyph_atlas(font);
-    if (atlas.texture == 0) return draw_through_display_lists(font, x, y, utf8, scale, true);
-
-    // The quads in the font's pixels from the pen's start, as the lists place
-    // them, each as the triangles (top left, bottom left, bottom right) and
-    // (top left, bottom right, top right), gathered by page; a page's
-    // vertices are drawn when they are full and at the end.
+// The quads of one line in the font's pixels, its pen starting (ox, oy) from
+// the point the GL is placed at (x, y), as the lists place them: each as the
+// triangles (top left, bottom left, bottom right) and (top left, bottom
+// right, top right), gathered by page. A page's vertices are drawn when they
+// are full; the state is set before the first draw. The pen's advance.
+float gather_line(const GlyphAtlas& atlas, const std::string& utf8, float ox, float oy, TextState& state, float x,
+                  float y, float scale) {
     std::vector<std::vector<GLfloat>>& buffers = vertex_buffers();
-    for (std::vector<GLfloat>& v : buffers) v.clear();
-    TextState state;
     float pen = 0;
     for (const char *p = utf8.data(), *end = p + utf8.size(); p < end;) {
         const AtlasGlyph& g = glyph_of(atlas, next_code_point(p, end));
@@ -156,8 +150,8 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
             if (g.page >= buffers.size()) buffers.resize(g.page + 1);
             std::vector<GLfloat>& v = buffers[g.page];
             if (v.capacity() == 0) v.reserve(GLYPHS_A_DRAW * FLOATS_A_GLYPH);
-            float x0 = pen + g.left, x1 = x0 + g.width;
-            float y0 = g.bottom, y1 = y0 + g.rows;
+            float x0 = ox + pen + g.left, x1 = x0 + g.width;
+            float y0 = oy + g.bottom, y1 = y0 + g.rows;
             v.insert(v.end(), {x0, y1, g.s0, g.t0, x0, y0, g.s0, g.t1, x1, y0, g.s1, g.t1,
                                x0, y1, g.s0, g.t0, x1, y0, g.s1, g.t1, x1, y1, g.s1, g.t0});
             if (v.size() >= GLYPHS_A_DRAW * FLOATS_A_GLYPH) {
@@ -167,13 +161,48 @@ float draw_text_fast(const Font& font, float x, float y, const std::string& utf8
         }
         pen += g.pen_advance;
     }
+    return pen;
+}
+
+// What gather_line left of each page drawn, and the state put back.
+void draw_gathered(const GlyphAtlas& atlas, TextState& state, float x, float y, float scale) {
+    std::vector<std::vector<GLfloat>>& buffers = vertex_buffers();
     for (size_t page = 0; page < buffers.size(); ++page) {
         if (buffers[page].empty()) continue;
         if (!state.set) state.begin(x, y, scale);
         state.draw(atlas_page_texture(atlas, uint32_t(page)), buffers[page]);
     }
     state.end();
+}
+
+}  // namespace
+
+float draw_text_fast(const Font& font, float x, float y, const std::string& utf8, float scale) {
+    // A font never created has no glyphs; its list base of 0 would reach other fonts' lists.
+    if (font.face == nullptr) return 0;
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    if (atlas.texture == 0) return draw_through_display_lists(font, x, y, utf8, scale, true);
+    for (std::vector<GLfloat>& v : vertex_buffers()) v.clear();
+    TextState state;
+    float pen = gather_line(atlas, utf8, 0, 0, state, x, y, scale);
+    draw_gathered(atlas, state, x, y, scale);
     return scale * pen;
+}
+
+void draw_text_fast_lines(const Font& font, const std::vector<FastTextLine>& lines, float scale) {
+    if (font.face == nullptr || lines.empty() || scale == 0) return;
+    const GlyphAtlas& atlas = glyph_atlas(font);
+    if (atlas.texture == 0) {
+        for (const FastTextLine& line : lines) draw_through_display_lists(font, line.x, line.y, line.utf8, scale, true);
+        return;
+    }
+    // The GL placed at the first line's start; the others' starts in the font's pixels from it.
+    const float x = lines[0].x, y = lines[0].y;
+    for (std::vector<GLfloat>& v : vertex_buffers()) v.clear();
+    TextState state;
+    for (const FastTextLine& line : lines)
+        gather_line(atlas, line.utf8, (line.x - x) / scale, (line.y - y) / scale, state, x, y, scale);
+    draw_gathered(atlas, state, x, y, scale);
 }
 
 float text_width_fast(const Font& font, const std::string& utf8, float scale) {

@@ -15,6 +15,7 @@
 /// (ATLAS_PAGE_TEXELS in media/glyph_atlas.h).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "media/font.h"
 
@@ -24,6 +25,16 @@
 /// draws nothing (0); one whose glyphs do not fit in one texture of this GL
 /// draws through draw_text, '?' standing for what Latin-1 lacks.
 float draw_text_fast(const Font& font, float x, float y, const std::string& utf8, float scale);
+/// One line of draw_text_fast_lines: its baseline start in window pixels and its UTF-8 text.
+struct FastTextLine {
+    float x, y;
+    std::string utf8;
+};
+/// Draws the lines as draw_text_fast draws each, at one scale and in the
+/// current colour, all in one batch: one draw a page of the atlas for them
+/// all, where a draw each would cost the GL's set-up again and again (a
+/// table of many short texts). The GL state is left as it was.
+void draw_text_fast_lines(const Font& font, const std::vector<FastTextLine>& lines, float scale);
 /// How far draw_text_fast moves the pen for the text: scale times the sum of
 /// each glyph's left bearing and advance.
 float text_width_fast(const Font& font, const std::string& utf8, float scale);

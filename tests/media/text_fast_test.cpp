@@ -1,12 +1,14 @@
 // The fast text path against draw_text in the real frame buffer: the same
 // pixels for the same Latin-1 text given as UTF-8, the pen where the measure
-// says, replacement glyphs for what the font cannot show, the GL state kept,
-// and the atlas built only when the fast path is first used.
+// says, lines in one batch as each alone, replacement glyphs for what the
+// font cannot show, the GL state kept, and the atlas built only when the fast
+// path is first used.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -92,6 +94,25 @@ TEST(Utf8, CodePointsAndReplacements) {
 }
 
 // The same Latin-1 text drawn by draw_text and, as UTF-8, by the fast path.
+// Each drawing in the colour on a cleared window: not one pixel apart, and
+// more than that many lit.
+void expect_same_pixels(const char* name, const float colour[4], const std::function<void()>& draw_one,
+                        const std::function<void()>& draw_other, int lit_at_least) {
+    clear_test_window();
+    glColor4fv(colour);
+    draw_one();
+    std::vector<Rgba> one = whole_window();
+    clear_test_window();
+    glColor4fv(colour);
+    draw_other();
+    PixelDifference d = compare_pixels(one, whole_window());
+    EXPECT_EQ(d.pixels, 0) << name << ": largest difference " << d.largest << ", first at (" << d.first % 1024 << ", "
+                           << d.first / 1024 << ")";
+    int lit = 0;
+    for (const Rgba& p : one) lit += p.r > 0;
+    EXPECT_GT(lit, lit_at_least) << name;
+}
+
 struct SameAsDrawText {
     const char* name;
     std::string font_path;
@@ -157,22 +178,59 @@ TEST(TextFast, DrawsTheSamePixelsAsDrawText) {
     for (const SameAsDrawText& c : cases) {
         const Font& font = font_of(c.font_path, c.size);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, c.mode);
-        clear_test_window();
-        glColor4fv(c.colour);
-        draw_text(font, c.x, c.y, c.text, c.scale);
-        std::vector<Rgba> lists = whole_window();
-        clear_test_window();
-        glColor4fv(c.colour);
-        draw_text_fast(font, c.x, c.y, latin1_to_utf8(c.text), c.scale);
-        std::vector<Rgba> atlas = whole_window();
-        PixelDifference d = compare_pixels(lists, atlas);
-        EXPECT_EQ(d.pixels, 0) << c.name << ": largest difference " << d.largest << ", first at (" << d.first % 1024
-                               << ", " << d.first / 1024 << ")";
-        int lit = 0;
-        for (const Rgba& p : lists) lit += p.r > 0;
-        EXPECT_GT(lit, 20) << c.name;
+        expect_same_pixels(
+            c.name, c.colour, [&] { draw_text(font, c.x, c.y, c.text, c.scale); },
+            [&] { draw_text_fast(font, c.x, c.y, latin1_to_utf8(c.text), c.scale); }, 20);
     }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+// Lines drawn in one batch against each drawn alone: the same pixels, for
+// short lines at whole and fractional starts and small scales (a table of
+// keys), and for lines that together fill more than one draw and reach
+// glyphs of further pages.
+TEST(TextFast, LinesDrawnTogetherLookAsEachDrawnAlone) {
+    open_test_window();
+    struct Together {
+        const char* name;
+        std::string font_path;
+        int size;
+        float scale;
+        std::vector<FastTextLine> lines;
+    };
+    std::vector<FastTextLine> long_lines;
+    for (int i = 0; i < 6; ++i)
+        long_lines.push_back({float(-40 * i), float(60 + 110 * i), latin1_to_utf8(long_line().substr(0, 400))});
+    long_lines.push_back({30, 720, "\xCE\xB1\xCE\xB2\xCE\xB3 \xD0\x96\xD0\xAF \xE2\x82\xAC \xC5\x93"});
+    const Together cases[] = {
+        {"game font 80 at 0.16, a table of keys",
+         GAME_FONT,
+         80,
+         0.16f,
+         {{628.3f, 680.5f, "TOUCHES"},
+          {812.7f, 680.5f, "CLAVIER"},
+          {628.3f, 658.5f, "Courir"},
+          {812.7f, 658.5f,
+           "Fl\xC3\xA8"
+           "ches"},
+          {910.1f, 658.5f, "Croix, stick"},
+          {628.3f, 636.5f,
+           "Plein \xC3\xA9"
+           "cran"}}},
+        {"DejaVu 40 at 1, whole pixels", TEST_FONT_PATH, 40, 1, {{5, 500, "Glace"}, {300, 420, "\xC3\xA9t\xC3\xA9"}}},
+        {"DejaVu 8 at 1, past a draw and onto further pages", TEST_FONT_PATH, 8, 1, long_lines},
+    };
+    for (const Together& c : cases) {
+        const Font& font = font_of(c.font_path, c.size);
+        const float colour[4] = {1, 0.9f, 0.5f, 1};
+        expect_same_pixels(
+            c.name, colour,
+            [&] {
+                for (const FastTextLine& line : c.lines) draw_text_fast(font, line.x, line.y, line.utf8, c.scale);
+            },
+            [&] { draw_text_fast_lines(font, c.lines, c.scale); }, 100);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(TextFast, ThePenEndsWhereTheMeasureSays) {
@@ -282,6 +340,8 @@ TEST(TextFast, LeavesTheStateAsItFoundIt) {
     std::vector<float> before = snapshot();
     draw_text_fast(font, 10, 10, "Oz \xC3\xA9t\xC3\xA9", 1);
     EXPECT_EQ(snapshot(), before);
+    draw_text_fast_lines(font, {{10, 10, "Oz"}, {40, 30, "\xC3\xA9t\xC3\xA9"}}, 0.5f);
+    EXPECT_EQ(snapshot(), before) << "lines";
     // Glyphs of further pages, rasterised as they come, then drawn again.
     for (int twice = 0; twice < 2; ++twice) {
         draw_text_fast(font, 10, 10, "Oz \xE2\x82\xAC \xC5\x93 \xCE\xB1\xD0\x96 \xC3\xA9", 1);

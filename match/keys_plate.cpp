@@ -4,11 +4,14 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "frame/canvas.h"
 #include "match/controls.h"
 #include "match/second_player.h"
 #include "media/font.h"
+#include "media/text_fast.h"
+#include "media/utf8.h"
 #include "platform/key_codes.h"
 #include "platform/pad_codes.h"
 
@@ -61,6 +64,10 @@ const char* const PAD_NAMES[pads::BUTTON_COUNT] = {
 };
 
 const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
+// The heading pale blue, the actions white, their keys and buttons yellow.
+const float HEADING_INK[3] = {150 / 255.0f, 210 / 255.0f, 246 / 255.0f};
+const float ACTION_INK[3] = {1, 1, 1};
+const float KEY_INK[3] = {1, 236 / 255.0f, 120 / 255.0f};
 const float PAD = 10, GAP = 14;  // inside the panel's edge, between the columns
 const float INK_MARGIN = 1.08f;  // text_width leaves out the left bearings, which the drawn glyphs keep
 
@@ -97,6 +104,8 @@ void fill_rect(float x0, float y0, float x1, float y1, GLenum mode) {
 }
 
 }  // namespace
+
+bool keys_plate_drawn = false;
 
 std::string joined(std::initializer_list<std::string> names) {
     std::string out;
@@ -187,21 +196,37 @@ void draw_keys_plate() {
     fill_rect(left, bottom, KEYS_PLATE_RIGHT, KEYS_PLATE_TOP, GL_LINE_LOOP);
     glLineWidth(1);
     glPopAttrib();
+    // Through the display lists its texts bind a texture a glyph, and those
+    // binds are most of the plate's cost. The glyph atlas draws the texts of
+    // each colour in one batch, placed and shaded the same way.
+    const bool batched = keys_plate_drawn;
+    keys_plate_drawn = true;
+    std::vector<FastTextLine> heading, actions, keys;
     for (size_t r = 0; r < rows.size(); ++r) {
         float y = KEYS_PLATE_TOP - PAD - float(r + 1) * row_height + 5 * row_height / KEYS_PLATE_ROW;
         float x = left + PAD;
         const std::string* texts[3] = {&rows[r].action, &rows[r].key, &rows[r].pad};
         for (int c = 0; c < 3; ++c) {
-            if (r == 0)
-                glColor3f(150 / 255.0f, 210 / 255.0f, 246 / 255.0f);
-            else if (c == 0)
-                glColor3f(1, 1, 1);
-            else
-                glColor3f(1, 236 / 255.0f, 120 / 255.0f);
-            // The display lists, ready from start-up: the fast path's atlas would be built in the first title frame.
-            draw_text(large_font, x, y, *texts[c], scale);
+            std::vector<FastTextLine>& batch = r == 0 ? heading : c == 0 ? actions : keys;
+            if (batched) {
+                batch.push_back({x, y, latin1_to_utf8(*texts[c])});
+            } else {
+                glColor3fv(r == 0 ? HEADING_INK : c == 0 ? ACTION_INK : KEY_INK);
+                draw_text(large_font, x, y, *texts[c], scale);
+            }
             x += widths[c] + GAP;
         }
     }
+    if (batched) {
+        glColor3fv(HEADING_INK);
+        draw_text_fast_lines(large_font, heading, scale);
+        glColor3fv(ACTION_INK);
+        draw_text_fast_lines(large_font, actions, scale);
+        glColor3fv(KEY_INK);
+        draw_text_fast_lines(large_font, keys, scale);
+    }
+    // As draw_text leaves them, whichever path drew.
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_MODELVIEW);
     glColor3f(1, 1, 1);
 }

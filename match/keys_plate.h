@@ -31,3 +31,8 @@ float keys_plate_row_height(size_t rows);
 // white, the keys and buttons in yellow, the heading in pale blue. Leaves the
 // colour white and blending off.
 void draw_keys_plate();
+// Whether the plate has been drawn. Its first drawing, in the first title
+// frame, writes through the display lists ready from start-up; the later ones
+// through the large font's glyph atlas, which the second drawing builds (some
+// milliseconds), so that the first frame does not wait for it.
+extern bool keys_plate_drawn;

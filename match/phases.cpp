@@ -58,6 +58,13 @@ void run_game_phase() {
 }
 
 void draw_title_screen() {
+    draw_title_texts();
+    draw_keys_plate();
+    draw_title_menu();
+    handle_menu_keys();
+}
+
+void draw_title_texts() {
     // White is current: every frame ends with it.
     draw_image_at_corner(image_table[BACKDROP_SLOT], 0, 0, 2, 2, 0);
     draw_text(large_font, 50, 600, title_text, 1.0f);
@@ -65,7 +72,9 @@ void draw_title_screen() {
     glColor3f(0, 0, 0);
     draw_text(large_font, 50, 5, "TOUCHES : DEPLACEMENT + SOURIS", 0.35f);
     glColor3f(1, 1, 1);
-    draw_keys_plate();
+}
+
+void draw_title_menu() {
     for (int i = 0; i < 3; ++i) {
         if (i == menu_selection)
             glColor3f(1, 1, 0);
@@ -74,7 +83,6 @@ void draw_title_screen() {
         draw_text(small_font, 400, float(350 - 100 * i), menu_items[i], 1.0f);
     }
     glColor3f(1, 1, 1);
-    handle_menu_keys();
 }
 
 void handle_menu_keys() {

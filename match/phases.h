@@ -26,6 +26,10 @@ const float GOAL_MESSAGE_MS = 1500;  // how long the message stays
 void run_game_phase();
 // The backdrop, title, credit, keys line, keys plate and menu, then the menu keys.
 void draw_title_screen();
+// Its parts: the backdrop, title, credit and keys line; the menu's three
+// items, the highlighted one yellow. Each leaves the colour white.
+void draw_title_texts();
+void draw_title_menu();
 // Up and Down (the d-pad, the left stick) move the highlight, Enter acts on the highlighted item.
 void handle_menu_keys();
 // Puts the ball back on the centre spot and remembers the goal for its message.

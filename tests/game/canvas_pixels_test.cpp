@@ -49,6 +49,10 @@ TEST(CanvasAtItsOwnSize, TheGameDrawsTheSamePixelsAsWithoutIt) {
         InDirectory in(GLACIBALL_SOURCE_DIR);
         load_game_assets();
     }
+    // The first title frame writes the keys plate through the display lists,
+    // the later ones from the glyph atlas: one first, so that every title
+    // frame compared writes it the same way.
+    game_frame(0);
     for (int phase : {0, 1}) {
         SCOPED_TRACE(phase == 0 ? "title" : "match");
         window_size.use_canvas(0, 0);

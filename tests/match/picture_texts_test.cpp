@@ -1,7 +1,8 @@
 // The shipped pitch and title pictures under the game's own texts, read back
 // from the real GL window: the score plate labels each count right above its
 // digits (J1 and J2 while two play), and the title's keys plate stands clear
-// of every drawn text and writes the bindings in effect.
+// of every drawn text, writes the bindings in effect and looks the same
+// through the glyph atlas as through the display lists.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "match/match_frame.h"
 #include "match/phases.h"
 #include "match/second_player.h"
+#include "media/glyph_atlas.h"
 #include "media/image.h"
 #include "media/sprite.h"
 #include "tests/match/screen_fixture.h"
@@ -245,6 +247,35 @@ TEST_F(PictureTexts, TheKeysPlateShowsTheBindingsInEffect) {
     EXPECT_GE(changed.y0, int(row_bottom) - 2);
     EXPECT_LE(changed.y1, int(row_top) + 2);
     EXPECT_GT(changed.x0, defaults.plate_box.x0 + 100) << "the action's name stays";
+}
+
+// The plate's first drawing writes through the display lists and leaves the
+// glyph atlas unbuilt; the second builds the atlas and draws the same plate.
+TEST_F(PictureTexts, TheKeysPlateLooksTheSameFromTheGlyphAtlas) {
+    load_control_settings("");
+    const bool atlas_before = glyph_atlas_made(large_font);  // false unless an earlier test of this process drew
+    keys_plate_drawn = false;
+    std::vector<Rgba> drawings[2];
+    bool atlas_made[2];
+    for (int d = 0; d < 2; ++d) {
+        clear_test_window();
+        draw_image_at_corner(image_table[BACKDROP_SLOT], 0, 0, 2, 2, 0);
+        draw_keys_plate();
+        drawings[d] = read_screen();
+        atlas_made[d] = glyph_atlas_made(large_font);
+    }
+    EXPECT_EQ(atlas_made[0], atlas_before) << "the first drawing builds no atlas";
+    EXPECT_TRUE(atlas_made[1]);
+    int unlike = 0, max_step = 0;
+    for (size_t i = 0; i < drawings[0].size(); ++i) {
+        const Rgba &a = drawings[0][i], &b = drawings[1][i];
+        const int step = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        max_step = std::max(max_step, step);
+        if (step > 0) ++unlike;
+    }
+    // Rounding of the glyphs' corners only: a few hundred pixels a step or two apart.
+    EXPECT_LE(max_step, 8);
+    EXPECT_LT(unlike, 2000);
 }
 
 }  // namespace

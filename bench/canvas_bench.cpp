@@ -126,19 +126,18 @@ void timed_frame(Way way, const Place& place, double& cpu, double& wall) {
         record_reshape(place.width, place.height);
         frame_hooks = {nullptr, run_game_phase};
     }
-    auto start = std::chrono::steady_clock::now();
-    double cpu_start = cpu_seconds(true), wall_start = wall_seconds();
-    if (way == Way::HAND)
-        draw_plain_scene();
-    else
-        game_frame();
-    glutSwapBuffers();
-    glFinish();
-    cpu += cpu_seconds(true) - cpu_start;
-    wall += wall_seconds() - wall_start;
+    timed_floor_frame(
+        [way] {
+            if (way == Way::HAND)
+                draw_plain_scene();
+            else
+                game_frame();
+            glutSwapBuffers();
+            glFinish();
+        },
+        cpu, wall, FLOOR);
     frame_hooks = {nullptr, nullptr};
     glPopAttrib();
-    std::this_thread::sleep_until(start + FLOOR);
 }
 
 // Range 0: the place. Each iteration is one frame of every way in turn

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -56,6 +57,15 @@ double wall_seconds() {
 }
 
 RoundTimer start_round(bool whole_process) { return {cpu_seconds(whole_process), wall_seconds(), whole_process}; }
+
+void timed_floor_frame(const std::function<void()>& frame, double& cpu, double& wall, std::chrono::microseconds floor) {
+    auto start = std::chrono::steady_clock::now();
+    double cpu_start = cpu_seconds(true), wall_start = wall_seconds();
+    frame();
+    cpu += cpu_seconds(true) - cpu_start;
+    wall += wall_seconds() - wall_start;
+    std::this_thread::sleep_until(start + floor);
+}
 
 void end_round(const RoundTimer& timer, const std::string& name, benchmark::State& state) {
     double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));

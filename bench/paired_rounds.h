@@ -6,6 +6,8 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ void record_round(const std::string& name, double cpu_us, double wall_us);
 // whole process) and wall seconds.
 double cpu_seconds(bool whole_process);
 double wall_seconds();
+// One frame of ways taking turns frame by frame: runs it (up to its swap and
+// glFinish, which frame does), adds its whole process's CPU seconds and its
+// wall seconds, then sleeps out the rest of the floor.
+void timed_floor_frame(const std::function<void()>& frame, double& cpu, double& wall, std::chrono::microseconds floor);
 
 // A table: its title and the two ways compared, the names' first parts
 // ("fast" against "sfml").

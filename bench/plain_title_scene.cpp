@@ -157,7 +157,7 @@ const PlateRow PLATE_ROWS[] = {
      "cran",
      "F11", ""},
     {"Garder le ralenti", "R", "RB"},
-    {"Joueur 2 (\xE0 droite)", "ZQSD E A 1", "Start"},
+    {"Joueur 2 (\xE0 droite)", "ZQSD E F A 1", "Start"},
 };
 const int PLATE_ROW_COUNT = sizeof PLATE_ROWS / sizeof PLATE_ROWS[0];
 const float PLATE_RIGHT = 1012, PLATE_TOP = 700;
@@ -225,7 +225,9 @@ void load_plain_title() {
     for (int i = 0; i < SOUND_COUNT; ++i) sounds[i] = load_sound(SOUND_FILES[i]);
 }
 
-void draw_plain_title() {
+namespace {
+
+void draw_title(bool with_keys_plate) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -236,7 +238,7 @@ void draw_plain_title() {
     draw_plain_text(large_font, 50, 535, "par Quillon", 0.5f);
     glColor3f(0, 0, 0);
     draw_plain_text(large_font, 50, 5, "TOUCHES : DEPLACEMENT + SOURIS", 0.35f);
-    draw_keys_plate();
+    if (with_keys_plate) draw_keys_plate();
     for (int i = 0; i < 3; ++i) {
         if (i == 0)
             glColor3f(1, 1, 0);
@@ -247,3 +249,8 @@ void draw_plain_title() {
     glColor3f(1, 1, 1);
     glDisable(GL_BLEND);
 }
+
+}  // namespace
+
+void draw_plain_title() { draw_title(true); }
+void draw_plain_title_without_plate() { draw_title(false); }

@@ -11,3 +11,5 @@
 void load_plain_title();
 // One frame up to the swap: the clear and the title screen.
 void draw_plain_title();
+// The same without the keys plate: the title's backdrop, texts and menu.
+void draw_plain_title_without_plate();

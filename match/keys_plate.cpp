@@ -65,9 +65,9 @@ const char* const PAD_NAMES[pads::BUTTON_COUNT] = {
 
 const float TEXT_SCALE = 0.16f;  // the large font, as small as the plate's rows
 // The heading pale blue, the actions white, their keys and buttons yellow.
-const float HEADING_INK[3] = {150 / 255.0f, 210 / 255.0f, 246 / 255.0f};
-const float ACTION_INK[3] = {1, 1, 1};
-const float KEY_INK[3] = {1, 236 / 255.0f, 120 / 255.0f};
+enum Ink { HEADING_INK, ACTION_INK, KEY_INK, INK_COUNT };
+const float INKS[INK_COUNT][3] = {
+    {150 / 255.0f, 210 / 255.0f, 246 / 255.0f}, {1, 1, 1}, {1, 236 / 255.0f, 120 / 255.0f}};
 const float PAD = 10, GAP = 14;  // inside the panel's edge, between the columns
 const float INK_MARGIN = 1.08f;  // text_width leaves out the left bearings, which the drawn glyphs keep
 
@@ -201,29 +201,27 @@ void draw_keys_plate() {
     // each colour in one batch, placed and shaded the same way.
     const bool batched = keys_plate_drawn;
     keys_plate_drawn = true;
-    std::vector<FastTextLine> heading, actions, keys;
+    std::vector<FastTextLine> batches[INK_COUNT];
     for (size_t r = 0; r < rows.size(); ++r) {
         float y = KEYS_PLATE_TOP - PAD - float(r + 1) * row_height + 5 * row_height / KEYS_PLATE_ROW;
         float x = left + PAD;
         const std::string* texts[3] = {&rows[r].action, &rows[r].key, &rows[r].pad};
         for (int c = 0; c < 3; ++c) {
-            std::vector<FastTextLine>& batch = r == 0 ? heading : c == 0 ? actions : keys;
+            const Ink ink = r == 0 ? HEADING_INK : c == 0 ? ACTION_INK : KEY_INK;
             if (batched) {
-                batch.push_back({x, y, latin1_to_utf8(*texts[c])});
+                batches[ink].push_back({x, y, latin1_to_utf8(*texts[c])});
             } else {
-                glColor3fv(r == 0 ? HEADING_INK : c == 0 ? ACTION_INK : KEY_INK);
+                glColor3fv(INKS[ink]);
                 draw_text(large_font, x, y, *texts[c], scale);
             }
             x += widths[c] + GAP;
         }
     }
     if (batched) {
-        glColor3fv(HEADING_INK);
-        draw_text_fast_lines(large_font, heading, scale);
-        glColor3fv(ACTION_INK);
-        draw_text_fast_lines(large_font, actions, scale);
-        glColor3fv(KEY_INK);
-        draw_text_fast_lines(large_font, keys, scale);
+        for (int ink = 0; ink < INK_COUNT; ++ink) {
+            glColor3fv(INKS[ink]);
+            draw_text_fast_lines(large_font, batches[ink], scale);
+        }
     }
     // As draw_text leaves them, whichever path drew.
     glDisable(GL_BLEND);

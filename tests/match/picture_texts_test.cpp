@@ -266,16 +266,10 @@ TEST_F(PictureTexts, TheKeysPlateLooksTheSameFromTheGlyphAtlas) {
     }
     EXPECT_EQ(atlas_made[0], atlas_before) << "the first drawing builds no atlas";
     EXPECT_TRUE(atlas_made[1]);
-    int unlike = 0, max_step = 0;
-    for (size_t i = 0; i < drawings[0].size(); ++i) {
-        const Rgba &a = drawings[0][i], &b = drawings[1][i];
-        const int step = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        max_step = std::max(max_step, step);
-        if (step > 0) ++unlike;
-    }
     // Rounding of the glyphs' corners only: a few hundred pixels a step or two apart.
-    EXPECT_LE(max_step, 8);
-    EXPECT_LT(unlike, 2000);
+    PixelDifference d = compare_pixels(drawings[0], drawings[1]);
+    EXPECT_LE(d.largest, 8);
+    EXPECT_LT(d.pixels, 2000);
 }
 
 }  // namespace
